@@ -1,0 +1,79 @@
+// The outside world behind one interface: the Qt GUI or the test host.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/text.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class MessageBoxKind {
+    System,  // the system box: no title gives "信息："
+    Kit,     // the skinned kit's box
+};
+
+struct MenuEntry {
+    TextValue caption;
+    TextValue shortcut;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The model built a window (hidden). The host makes its view.
+    virtual void WindowCreated(Window& w) = 0;
+    // Show a built window for the first time.
+    virtual void ShowWindow(Window& w) = 0;
+    // Bring an open window to the front, restoring it when minimised.
+    virtual void ActivateWindow(Window& w) = 0;
+    virtual void MinimiseWindow(Window& w) = 0;
+    // The model destroyed a window; the host drops its view.
+    virtual void WindowDestroyed(Window& w) = 0;
+    // A control was made (CopyComponent) or removed at run time.
+    virtual void ControlCreated(Window& w, Control& c) = 0;
+    virtual void ControlDestroyed(Window& w, Control& c) = 0;
+    // A property changed by the program: mirror it without raising events.
+    virtual void PropertyChanged(Window& w, Control& c, PropertyIndex p) = 0;
+    // The item list of a combo box changed.
+    virtual void ItemsChanged(Window& w, Control& c) = 0;
+
+    // Modal boxes. Return the button pressed (1 for OK).
+    virtual int MessageBox(MessageBoxKind kind, const TextValue& text, int style,
+                           const TextValue& title) = 0;
+    // The run time's fatal error box ("错误").
+    virtual void FatalErrorBox(const TextValue& text) = 0;
+    // Returns the text the user confirmed, or nothing when cancelled.
+    virtual std::optional<TextValue> InputBox(const TextValue& prompt, const TextValue& title,
+                                              const TextValue& initial) = 0;
+    // A popup menu at screen position x, y; returns the index of the chosen entry.
+    virtual std::optional<std::size_t> PopupMenu(Window& w, const std::vector<MenuEntry>& entries,
+                                                 std::int64_t x, std::int64_t y) = 0;
+
+    virtual void SetClipboardText(const TextValue& text) = 0;
+    virtual void OpenUrl(const TextValue& address) = 0;
+    virtual std::int64_t MouseX() = 0;
+    virtual std::int64_t MouseY() = 0;
+
+    // Runs until Quit is called. Returns at once if Quit came first.
+    virtual void RunLoop() = 0;
+    virtual void Quit() = 0;
+};
+
+// ---- The user's actions, fed back by a host. Each updates the model first, then
+// raises the event, then closes windows whose destruction a handler asked for. ----
+
+void FireEvent(ComponentRef c, EventNumber e, EventArgs args = {});
+void FireWindowEvent(WindowId w, EventNumber e, EventArgs args = {});
+void UserEditedContent(ComponentRef c, const TextValue& content);  // EventContentChanged
+void UserChoseItem(ComponentRef c, std::int64_t item);  // EventTextChanged, EventItemChosen
+void UserToggledCheck(ComponentRef c, bool checked);    // EventClicked
+void UserChangedPage(ComponentRef c, std::int64_t page);
+void UserClickedCaptionButton(WindowId w, std::int64_t button);  // then the skin's action
+void UserClosedWindow(WindowId w);
+
+}  // namespace platform

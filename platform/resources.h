@@ -1,0 +1,25 @@
+// Files built into the program: window layouts, pictures, icons, the skin's stylesheet.
+#pragma once
+
+#include "platform/text.h"
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+// The resource at `path` (relative to the resources folder, "/" separated), or nothing.
+std::optional<std::string_view> FindResource(std::string_view path);
+// The resource's bytes; a missing resource gives the empty byte set.
+ByteSet ResourceBytes(std::string_view path);
+
+namespace detail {
+struct EmbeddedResource {
+    const char* path;
+    const unsigned char* begin;
+    const unsigned char* end;
+};
+extern const EmbeddedResource kEmbeddedResources[];  // ends with a null path
+}  // namespace detail
+
+}  // namespace platform

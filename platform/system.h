@@ -1,0 +1,29 @@
+// Message boxes, clipboard, default browser and mouse position.
+#pragma once
+
+#include "platform/text.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// The system message box without owner; no title gives "信息：".
+int ShowMessageBox(std::string_view text, int style = 0, std::string_view title = {});
+// The kit's skinned modal message box.
+int exui_xinxikuangEX_qitamingling(std::string_view text, int style, std::string_view title);
+// True when the user confirms; the typed text goes into `result` only then.
+bool ShowInputBox(std::string_view prompt, std::string_view title, std::string_view initial,
+                  TextValue& result);
+
+void SetClipboardText(std::string_view text);
+// Opens the address in the default web browser; an empty address opens nothing.
+void OpenUrl(std::string_view address);
+
+std::int64_t GetMouseX();
+std::int64_t GetMouseY();
+
+// (alpha << 24) | (red << 16) | (green << 8) | blue of a 0x00BBGGRR colour.
+std::int64_t exui_daoargbse_changyongmingling(std::int64_t colour, std::int64_t alpha);
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+// A host for headless tests: records what the program shows and sends outside, answers
+// boxes and menus from a script, and lets a test act as the user.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/host.h"
+#include "platform/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testing_host {
+
+using platform::TextValue;
+
+struct RecordedBox {
+    platform::MessageBoxKind kind;
+    TextValue text;  // GBK
+    int style;
+    TextValue title;  // GBK; as passed (the system box shows "信息：" for an empty one)
+};
+
+class TestHost : public platform::Host {
+public:
+    // What the program did.
+    std::vector<RecordedBox> boxes;
+    std::vector<TextValue> clipboardWrites;  // every SetClipboardText, in order
+    std::optional<TextValue> clipboard;      // the clipboard now (nothing: never set)
+    std::vector<TextValue> openedUrls;
+    std::vector<TextValue> fatalErrors;
+    std::vector<std::string> activations;    // names of windows brought to the front
+    std::vector<std::vector<platform::MenuEntry>> shownMenus;
+    int quitCount = 0;
+
+    // Scripted answers, consumed in order; when empty: box -> 1, input -> cancel, menu -> none.
+    std::deque<int> boxAnswers;
+    std::deque<std::optional<TextValue>> inputAnswers;
+    std::deque<std::optional<std::size_t>> menuAnswers;
+    // Called when a message box shows (after it is recorded), e.g. to check state while modal.
+    std::function<void(const RecordedBox&)> onBox;
+    // Actions RunLoop performs, in order, as the user would while the loop runs.
+    std::deque<std::function<void()>> loopScript;
+
+    std::int64_t mouseX = 0, mouseY = 0;
+
+    void WindowCreated(platform::Window&) override {}
+    void ShowWindow(platform::Window&) override {}
+    void ActivateWindow(platform::Window& w) override;
+    void MinimiseWindow(platform::Window& w) override { w.minimised = true; }
+    void WindowDestroyed(platform::Window&) override {}
+    void ControlCreated(platform::Window&, platform::Control&) override {}
+    void ControlDestroyed(platform::Window&, platform::Control&) override {}
+    void PropertyChanged(platform::Window&, platform::Control&, platform::PropertyIndex) override {}
+    void ItemsChanged(platform::Window&, platform::Control&) override {}
+    int MessageBox(platform::MessageBoxKind kind, const TextValue& text, int style,
+                   const TextValue& title) override;
+    void FatalErrorBox(const TextValue& text) override;
+    std::optional<TextValue> InputBox(const TextValue& prompt, const TextValue& title,
+                                      const TextValue& initial) override;
+    std::optional<std::size_t> PopupMenu(platform::Window& w,
+                                         const std::vector<platform::MenuEntry>& entries,
+                                         std::int64_t x, std::int64_t y) override;
+    void SetClipboardText(const TextValue& text) override;
+    void OpenUrl(const TextValue& address) override;
+    std::int64_t MouseX() override { return mouseX; }
+    std::int64_t MouseY() override { return mouseY; }
+    void RunLoop() override;
+    void Quit() override { ++quitCount; quit_ = true; }
+
+private:
+    bool quit_ = false;
+};
+
+// GoogleTest fixture: a fresh run time on a TestHost for every test, with the program's
+// global lists made. Tests act as the user through the helpers below.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TestHost host;
+};
+
+// ---- Acting as the user (names are UTF-8 control names; texts are UTF-8 and converted) ----
+void Open(platform::WindowRef window);  // as the main window's tool button does
+void Click(platform::WindowRef window, std::string_view control);
+void LeftButtonDown(platform::WindowRef window, std::string_view control);
+// Replaces the box's text as a user edit (raises EventContentChanged once). GBK bytes.
+void Type(platform::WindowRef window, std::string_view control, const TextValue& gbk);
+// Chooses a combo-box item as the user does (raises EventTextChanged and EventItemChosen).
+void Choose(platform::WindowRef window, std::string_view control, std::int64_t item);
+void CaptionButton(platform::WindowRef window, std::int64_t button);
+void CloseWindow(platform::WindowRef window);
+
+// ---- Reading the model ----
+TextValue Text(platform::WindowRef window, std::string_view control,
+               platform::PropertyIndex p = platform::PropertyContent);
+std::int64_t Int(platform::WindowRef window, std::string_view control, platform::PropertyIndex p);
+std::vector<TextValue> Items(platform::WindowRef window, std::string_view control);
+bool Shown(platform::WindowRef window, std::string_view control);
+
+// GBK <-> UTF-8 for expectations written in UTF-8 source.
+TextValue G(std::string_view utf8);
+std::string U(std::string_view gbk);
+
+}  // namespace testing_host
