@@ -152,7 +152,7 @@ public:
     std::map<int, PropertyValue> properties;
     std::vector<TextValue> items;     // combo-box items
     ComponentId container = 0;        // 0: the window
-    bool isCopy = false;
+    ComponentId copiedFrom = 0;       // the source of a CopyComponent copy
     std::string handlerName;          // name whose handlers this control uses (a copy: its source)
 
     std::int64_t Int(PropertyIndex p) const;
@@ -170,6 +170,7 @@ public:
     std::vector<std::unique_ptr<Control>> controls;  // control order
     bool destroyPending = false;
     bool minimised = false;
+    std::map<std::pair<std::string, int>, Handler> handlerMap;  // (control name, event)
 
     Control* Find(std::string_view name);
     Control* Find(ComponentId id);
@@ -239,6 +240,13 @@ ByteSet ReadUnitBytes(ComponentRef c, PropertyIndex p);
 void WriteUnitProperty(ComponentRef c, PropertyIndex p, PropertyValue value);
 
 ControlKind KindOf(ComponentRef c);
+bool HasHandler(ComponentRef c, EventNumber e);
+
+// Skinned edit boxes: select from `start` to `end` (characters, 0-based), count the
+// lines, give the end position of line `line`'s text (1-based lines).
+void exui_zhixuanzhongxinxi_EditboxEx(ComponentRef box, std::int64_t start, std::int64_t end);
+std::int64_t exui_quzongxingshu_EditboxEx(ComponentRef box);
+std::int64_t exui_quxingwenbenjieshuweizhi_EditboxEx(ComponentRef box, std::int64_t line);
 // Combo boxes.
 void exui_jiaruxiangmu_ComboboxEx(ComponentRef comboBox, std::string_view text);
 std::vector<TextValue> ComboItems(ComponentRef comboBox);

@@ -41,6 +41,8 @@ public:
     virtual void PropertyChanged(Window& w, Control& c, PropertyIndex p) = 0;
     // The item list of a combo box changed.
     virtual void ItemsChanged(Window& w, Control& c) = 0;
+    // Select characters start..end (0-based, end exclusive, clamped) of an edit box.
+    virtual void SelectText(Window& w, Control& c, std::int64_t start, std::int64_t end) = 0;
 
     // Modal boxes. Return the button pressed (1 for OK).
     virtual int MessageBox(MessageBoxKind kind, const TextValue& text, int style,

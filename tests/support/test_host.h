@@ -35,6 +35,11 @@ public:
     std::vector<TextValue> fatalErrors;
     std::vector<std::string> activations;    // names of windows brought to the front
     std::vector<std::vector<platform::MenuEntry>> shownMenus;
+    struct Selection {
+        std::string control;
+        std::int64_t start, end;
+    };
+    std::vector<Selection> selections;
     int quitCount = 0;
 
     // Scripted answers, consumed in order; when empty: box -> 1, input -> cancel, menu -> none.
@@ -57,6 +62,8 @@ public:
     void ControlDestroyed(platform::Window&, platform::Control&) override {}
     void PropertyChanged(platform::Window&, platform::Control&, platform::PropertyIndex) override {}
     void ItemsChanged(platform::Window&, platform::Control&) override {}
+    void SelectText(platform::Window& w, platform::Control& c, std::int64_t start,
+                    std::int64_t end) override;
     int MessageBox(platform::MessageBoxKind kind, const TextValue& text, int style,
                    const TextValue& title) override;
     void FatalErrorBox(const TextValue& text) override;

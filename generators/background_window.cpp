@@ -1,0 +1,50 @@
+#include "generators/background_window.h"
+
+#include "generators/select_all_text.h"
+#include "generators/templates/background_templates.h"
+#include "platform/fill.h"
+#include "platform/system.h"
+
+using namespace platform;
+
+namespace {
+
+ComponentRef LayoutList() { return Unit(BackgroundWindow, "组合框EX1"); }
+
+void OnCreated(const EventArgs&)
+{
+    for (const auto& layout : kBackgroundLayouts)
+        exui_jiaruxiangmu_ComboboxEx(LayoutList(), Utf8ToGbk(layout.name));
+    WriteUnitProperty(LayoutList(), PropertyCurrentItem, 1);
+}
+
+void OnGenerate(const EventArgs&)
+{
+    auto item = ReadUnitInt(LayoutList(), PropertyCurrentItem);
+    // The list cannot be left without a choice; should it ever be, keep the clipboard.
+    if (item < 1 || item > static_cast<std::int64_t>(kBackgroundLayouts.size()))
+        return;
+    TemplateFill css(Utf8ToGbk(kBackgroundLayouts[static_cast<std::size_t>(item - 1)].cssTemplate));
+    css.Fill("地址"_gbk, ReadUnitText(Unit(BackgroundWindow, "编辑框EX_地址"), PropertyContent));
+    SetClipboardText(css.Text());
+}
+
+void OnHelp(const EventArgs&)
+{
+    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kBackgroundHelp), 0, "帮助说明 :"_gbk);
+}
+
+std::vector<HandlerBinding> Handlers()
+{
+    return {
+        {"", EventWindowCreated, OnCreated},
+        {"按钮EX_生成代码", EventClicked, OnGenerate},
+        {"按钮EX_使用说明", EventClicked, OnHelp},
+        {"编辑框EX_地址", EventLeftButtonDown,
+         [](const EventArgs&) { SelectAllText(Unit(BackgroundWindow, "编辑框EX_地址")); }},
+    };
+}
+
+}  // namespace
+
+const WindowClass BackgroundWindow{"BackgroundWindow", "layouts/background.json", Handlers};

@@ -1,0 +1,6 @@
+// Shop background: one CSS rule with the background picture's address.
+#pragma once
+
+#include "platform/controls.h"
+
+extern const platform::WindowClass BackgroundWindow;

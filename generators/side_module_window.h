@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/controls.h"
+
+extern const platform::WindowClass SideModuleWindow;

@@ -1,0 +1,616 @@
+#include "platform/controls.h"
+
+#include "platform/host.h"
+#include "platform/layout.h"
+#include "platform/resources.h"
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+namespace {
+
+constexpr std::int64_t kPlaceLimit = 32627;
+
+struct KindEntry {
+    ControlKind kind;
+    std::string_view name;
+};
+constexpr std::array kKinds{
+    KindEntry{ControlKind::WindowSkin, "窗口EX"},       KindEntry{ControlKind::Button, "按钮EX"},
+    KindEntry{ControlKind::SuperButton, "超级按钮EX"},  KindEntry{ControlKind::Label, "标签EX"},
+    KindEntry{ControlKind::EditBox, "编辑框EX"},        KindEntry{ControlKind::ComboBox, "组合框EX"},
+    KindEntry{ControlKind::CheckBox, "选择框EX"},       KindEntry{ControlKind::RadioButton, "单选框EX"},
+    KindEntry{ControlKind::PictureBox, "图片框EX"},     KindEntry{ControlKind::GroupBox, "分组框EX"},
+    KindEntry{ControlKind::TabControl, "选择夹EX"},     KindEntry{ControlKind::TransparentLabel, "透明标签"},
+    KindEntry{ControlKind::PlainLabel, "标签"},         KindEntry{ControlKind::PlainEditBox, "编辑框"},
+    KindEntry{ControlKind::PlainButton, "按钮"},        KindEntry{ControlKind::PlainGroupBox, "分组框"},
+    KindEntry{ControlKind::PlainComboBox, "组合框"},    KindEntry{ControlKind::ProgressBar, "进度条"},
+    KindEntry{ControlKind::Timer, "时钟"},              KindEntry{ControlKind::ColorPicker, "颜色选择器"},
+    KindEntry{ControlKind::CommonDialog, "通用对话框"}, KindEntry{ControlKind::Browser, "超文本浏览框"},
+    KindEntry{ControlKind::Menu, "菜单"},
+};
+
+enum class ValueType { Int, Text, Bytes };
+
+ValueType TypeOf(PropertyIndex p)
+{
+    switch (p) {
+    case PropertyTag:
+    case PropertyContent:
+    case PropertyCaption:
+    case PropertyEditText:
+    case PropertyFont:
+    case PropertyDialogFontName:
+        return ValueType::Text;
+    case PropertyPicture:
+    case PropertyIcon:
+        return ValueType::Bytes;
+    default:
+        return ValueType::Int;
+    }
+}
+
+struct Model {
+    std::vector<std::unique_ptr<Window>> windows;
+    WindowId nextWindow = 1;
+    ComponentId nextComponent = 1;
+    std::vector<ComponentRef> eventStack;
+    int depth = 0;
+};
+
+Model& M()
+{
+    static Model model;
+    return model;
+}
+
+std::int64_t ToInt(const PropertyValue& v)
+{
+    if (auto i = std::get_if<std::int64_t>(&v))
+        return *i;
+    if (auto t = std::get_if<TextValue>(&v))
+        return ConvertToInt(*t);
+    return 0;
+}
+
+TextValue ToText(const PropertyValue& v)
+{
+    if (auto t = std::get_if<TextValue>(&v))
+        return *t;
+    if (auto i = std::get_if<std::int64_t>(&v))
+        return ConvertToText(*i);
+    return ConvertToText(std::get<ByteSet>(v));
+}
+
+ByteSet ToBytesValue(const PropertyValue& v)
+{
+    if (auto b = std::get_if<ByteSet>(&v))
+        return *b;
+    if (auto t = std::get_if<TextValue>(&v))
+        return ToBytes(*t);
+    return {};
+}
+
+std::unique_ptr<Control> MakeControl(const ControlDefinition& d)
+{
+    auto c = std::make_unique<Control>();
+    c->id = M().nextComponent++;
+    c->def = d;
+    c->handlerName = d.name;
+    c->items = d.items;
+    auto& p = c->properties;
+    p[PropertyLeft] = d.left;
+    p[PropertyTop] = d.top;
+    p[PropertyWidth] = d.width;
+    p[PropertyHeight] = d.height;
+    p[PropertyTag] = d.tag;
+    p[PropertyVisible] = std::int64_t{d.visible};
+    p[PropertyDisabled] = std::int64_t{d.disabled};
+    p[PropertyContent] = d.content;
+    p[PropertyCaption] = d.caption;
+    p[PropertyCurrentItem] = d.currentItem;
+    p[PropertyCurrentPage] = d.currentPage;
+    p[PropertyChecked] = std::int64_t{d.checked};
+    p[PropertyPicture] = d.picture;
+    p[PropertyIcon] = d.icon;
+    p[PropertyBackColorArgb] = d.backColorArgb;
+    p[PropertyTextColor] = d.textColor;
+    p[PropertyTimerPeriod] = d.timerPeriod;
+    return c;
+}
+
+Window& OpenWindowOf(const WindowClass& cls)
+{
+    auto* w = FindOpenWindow(cls);
+    if (!w)
+        RaiseRuntimeError(0, Utf8ToGbk("窗口未载入: " + cls.name));
+    return *w;
+}
+
+void Dispatch(Window& w, const std::string& controlName, ComponentRef source, EventNumber e,
+              const EventArgs& args);
+
+void ProcessPendingDestroys()
+{
+    auto& m = M();
+    for (;;) {
+        auto it = std::find_if(m.windows.begin(), m.windows.end(),
+                               [](const auto& w) { return w->destroyPending; });
+        if (it == m.windows.end())
+            break;
+        Window& w = **it;
+        w.destroyPending = false;
+        // The destroying-handler runs while the window still exists; a destroy it asks
+        // for again is already under way.
+        ++m.depth;
+        m.eventStack.push_back({w.id, 0});
+        if (auto h = w.handlerMap.find({std::string{}, EventWindowDestroying}); h != w.handlerMap.end())
+            h->second(EventArgs{});
+        m.eventStack.pop_back();
+        --m.depth;
+        w.destroyPending = false;
+        CurrentHost().WindowDestroyed(w);
+        m.windows.erase(std::find_if(m.windows.begin(), m.windows.end(),
+                                     [&](const auto& p) { return p.get() == &w; }));
+        if (m.windows.empty())
+            CurrentHost().Quit();
+    }
+}
+
+void Dispatch(Window& w, const std::string& controlName, ComponentRef source, EventNumber e,
+              const EventArgs& args)
+{
+    auto& m = M();
+    auto h = w.handlerMap.find({controlName, e});
+    if (h != w.handlerMap.end()) {
+        ++m.depth;
+        m.eventStack.push_back(source);
+        h->second(args);
+        m.eventStack.pop_back();
+        --m.depth;
+    }
+    if (m.depth == 0)
+        ProcessPendingDestroys();
+}
+
+void Notify(ComponentRef c, PropertyIndex p)
+{
+    auto* w = FindWindow(c.window);
+    CurrentHost().PropertyChanged(*w, ControlOf(c), p);
+}
+
+}  // namespace
+
+void ResetModelForTests()
+{
+    auto& m = M();
+    m.windows.clear();
+    m.eventStack.clear();
+    m.depth = 0;
+}
+
+std::string_view KindName(ControlKind kind)
+{
+    for (const auto& k : kKinds)
+        if (k.kind == kind)
+            return k.name;
+    return {};
+}
+
+std::optional<ControlKind> KindFromName(std::string_view name)
+{
+    for (const auto& k : kKinds)
+        if (k.name == name)
+            return k.kind;
+    return std::nullopt;
+}
+
+std::int64_t Control::Int(PropertyIndex p) const
+{
+    auto it = properties.find(p);
+    return it == properties.end() ? 0 : ToInt(it->second);
+}
+
+TextValue Control::Text(PropertyIndex p) const
+{
+    auto it = properties.find(p);
+    return it == properties.end() ? TextValue{} : ToText(it->second);
+}
+
+ByteSet Control::Bytes(PropertyIndex p) const
+{
+    auto it = properties.find(p);
+    return it == properties.end() ? ByteSet{} : ToBytesValue(it->second);
+}
+
+Control* Window::Find(std::string_view name)
+{
+    for (auto& c : controls)
+        if (c->def.name == name && c->copiedFrom == 0)
+            return c.get();
+    return nullptr;
+}
+
+Control* Window::Find(ComponentId cid)
+{
+    for (auto& c : controls)
+        if (c->id == cid)
+            return c.get();
+    return nullptr;
+}
+
+bool Window::IsShown(const Control& c)
+{
+    if (!c.Int(PropertyVisible))
+        return false;
+    const Control* cur = &c;
+    while (cur->container != 0) {
+        const Control* holder = Find(cur->container);
+        if (!holder)
+            break;
+        if (holder->def.kind == ControlKind::TabControl && cur->def.page != 0 &&
+            holder->Int(PropertyCurrentPage) != cur->def.page)
+            return false;
+        if (!holder->Int(PropertyVisible))
+            return false;
+        cur = holder;
+    }
+    return true;
+}
+
+Window* FindWindow(WindowId id)
+{
+    for (auto& w : M().windows)
+        if (w->id == id)
+            return w.get();
+    return nullptr;
+}
+
+Window* FindOpenWindow(const WindowClass& cls)
+{
+    for (auto& w : M().windows)
+        if (w->cls == &cls)
+            return w.get();
+    return nullptr;
+}
+
+std::vector<Window*> OpenWindows()
+{
+    std::vector<Window*> out;
+    for (auto& w : M().windows)
+        out.push_back(w.get());
+    return out;
+}
+
+Control& ControlOf(ComponentRef c)
+{
+    auto* w = FindWindow(c.window);
+    Control* control = w ? w->Find(c.component) : nullptr;
+    if (!control)
+        RaiseRuntimeError(0, "引用的组件不存在"_gbk);
+    return *control;
+}
+
+bool IsWindowOpen(WindowRef cls) { return FindOpenWindow(cls) != nullptr; }
+
+bool LoadWindow(WindowRef cls)
+{
+    auto& m = M();
+    auto& host = CurrentHost();
+    if (auto* open = FindOpenWindow(cls)) {
+        open->minimised = false;
+        host.ActivateWindow(*open);
+        return true;
+    }
+    auto w = std::make_unique<Window>();
+    w->id = m.nextWindow++;
+    w->cls = &cls;
+    w->def = LayoutOf(cls);
+    for (const auto& d : w->def.controls) {
+        auto c = MakeControl(d);
+        if (!d.container.empty()) {
+            if (auto* holder = w->Find(d.container))
+                c->container = holder->id;
+        }
+        w->controls.push_back(std::move(c));
+    }
+    if (cls.handlers)
+        for (auto& b : cls.handlers())
+            w->handlerMap[{b.control, b.event}] = std::move(b.handler);
+    Window& ref = *w;
+    m.windows.push_back(std::move(w));
+    host.WindowCreated(ref);
+    Dispatch(ref, {}, ComponentRef{ref.id, 0}, EventWindowCreated, {});
+    // The created-handler may have asked for the window to close again.
+    if (auto* still = FindWindow(ref.id); still && !still->destroyPending)
+        host.ShowWindow(*still);
+    return true;
+}
+
+void LoadStartWindow(WindowRef cls)
+{
+    if (!FindResource(cls.layoutResource))
+        RaiseRuntimeError(0, "载入启动窗口失败"_gbk);
+    LoadWindow(cls);
+}
+
+void DestroyUnit(WindowRef cls)
+{
+    auto* w = FindOpenWindow(cls);
+    if (!w)
+        return;
+    w->destroyPending = true;
+    if (M().depth == 0)
+        ProcessPendingDestroys();
+}
+
+void DestroyUnit(ComponentRef control)
+{
+    auto* w = FindWindow(control.window);
+    if (!w)
+        return;
+    auto it = std::find_if(w->controls.begin(), w->controls.end(),
+                           [&](const auto& c) { return c->id == control.component; });
+    if (it == w->controls.end())
+        return;
+    CurrentHost().ControlDestroyed(*w, **it);
+    w->controls.erase(it);
+}
+
+WindowId WindowOf(WindowRef cls) { return OpenWindowOf(cls).id; }
+
+ComponentRef Unit(WindowRef cls, std::string_view name)
+{
+    auto& w = OpenWindowOf(cls);
+    auto* c = w.Find(name);
+    if (!c)
+        RaiseRuntimeError(0, Utf8ToGbk("窗口 " + cls.name + " 没有组件 " + std::string(name)));
+    return {w.id, c->id};
+}
+
+ComponentRef GetComponentByTag(WindowRef cls, std::int64_t tag, std::optional<ControlKind> expected)
+{
+    auto& w = OpenWindowOf(cls);
+    for (auto& c : w.controls) {
+        if (c->def.kind == ControlKind::Menu)
+            continue;
+        auto text = c->Text(PropertyTag);
+        if (text.empty() || ConvertToInt(text) != tag)
+            continue;
+        if (expected && c->def.kind != *expected)
+            RaiseRuntimeError(5, "组件类型与所需类型不符"_gbk);
+        return {w.id, c->id};
+    }
+    RaiseRuntimeError(0, "未找到指定标记的组件"_gbk);
+}
+
+ComponentRef CopyComponent(ComponentRef source)
+{
+    auto* w = FindWindow(source.window);
+    auto& src = ControlOf(source);
+    auto copy = MakeControl(src.def);
+    copy->container = src.container;
+    copy->copiedFrom = src.id;
+    copy->handlerName = src.handlerName;
+    ComponentRef ref{w->id, copy->id};
+    auto pos = std::find_if(w->controls.begin(), w->controls.end(),
+                            [&](const auto& c) { return c->id == src.id; });
+    auto inserted = w->controls.insert(pos + 1, std::move(copy));
+    CurrentHost().ControlCreated(*w, **inserted);
+    return ref;
+}
+
+ComponentRef GetEventComponent()
+{
+    auto& s = M().eventStack;
+    return s.empty() ? ComponentRef{} : s.back();
+}
+
+PropertyValue ReadUnitProperty(ComponentRef c, PropertyIndex p)
+{
+    auto& control = ControlOf(c);
+    switch (TypeOf(p)) {
+    case ValueType::Text:
+        return control.Text(p);
+    case ValueType::Bytes:
+        return control.Bytes(p);
+    default:
+        return control.Int(p);
+    }
+}
+
+std::int64_t ReadUnitInt(ComponentRef c, PropertyIndex p) { return ControlOf(c).Int(p); }
+TextValue ReadUnitText(ComponentRef c, PropertyIndex p) { return ControlOf(c).Text(p); }
+ByteSet ReadUnitBytes(ComponentRef c, PropertyIndex p) { return ControlOf(c).Bytes(p); }
+
+void WriteUnitProperty(ComponentRef c, PropertyIndex p, PropertyValue value)
+{
+    auto& control = ControlOf(c);
+    switch (TypeOf(p)) {
+    case ValueType::Text:
+        value = ToText(value);
+        break;
+    case ValueType::Bytes:
+        value = ToBytesValue(value);
+        break;
+    default: {
+        auto n = ToInt(value);
+        if (p == PropertyLeft || p == PropertyTop)
+            n = std::clamp<std::int64_t>(n, -kPlaceLimit, kPlaceLimit);
+        else if (p == PropertyWidth || p == PropertyHeight)
+            n = std::clamp<std::int64_t>(n, 0, kPlaceLimit);
+        else if (p == PropertyCurrentItem && (n < 1 || n > static_cast<std::int64_t>(control.items.size())))
+            n = 0;
+        value = n;
+    }
+    }
+    control.properties[p] = std::move(value);
+    Notify(c, p);
+}
+
+ControlKind KindOf(ComponentRef c) { return ControlOf(c).def.kind; }
+
+bool HasHandler(ComponentRef c, EventNumber e)
+{
+    auto* w = FindWindow(c.window);
+    auto* control = w ? w->Find(c.component) : nullptr;
+    return control && w->handlerMap.count({control->handlerName, e}) > 0;
+}
+
+void exui_jiaruxiangmu_ComboboxEx(ComponentRef comboBox, std::string_view text)
+{
+    auto& control = ControlOf(comboBox);
+    control.items.emplace_back(text);
+    CurrentHost().ItemsChanged(*FindWindow(comboBox.window), control);
+}
+
+std::vector<TextValue> ComboItems(ComponentRef comboBox) { return ControlOf(comboBox).items; }
+
+void exui_zhixuanzhongxinxi_EditboxEx(ComponentRef box, std::int64_t start, std::int64_t end)
+{
+    CurrentHost().SelectText(*FindWindow(box.window), ControlOf(box), start, end);
+}
+
+std::int64_t exui_quzongxingshu_EditboxEx(ComponentRef box)
+{
+    auto text = ControlOf(box).Text(PropertyContent);
+    std::int64_t lines = 1;
+    for (std::int64_t pos = FindText(text, "\r\n", 1); pos > 0; pos = FindText(text, "\r\n", pos + 2))
+        ++lines;
+    return lines;
+}
+
+std::int64_t exui_quxingwenbenjieshuweizhi_EditboxEx(ComponentRef box, std::int64_t line)
+{
+    // Characters as the box counts them: a line break counts as one.
+    auto text = GbkToUtf8(ControlOf(box).Text(PropertyContent));
+    std::int64_t chars = 0, currentLine = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80)
+            continue;  // a UTF-8 continuation byte
+        if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (byte == '\n') {
+            if (currentLine == line)
+                return chars;
+            ++currentLine;
+        }
+        ++chars;
+    }
+    return chars;
+}
+
+void ShowPopupMenu(WindowRef cls, std::string_view menuName, std::int64_t x, std::int64_t y)
+{
+    auto& w = OpenWindowOf(cls);
+    std::vector<Control*> items;
+    std::vector<MenuEntry> entries;
+    for (auto& c : w.controls) {
+        if (c->def.kind == ControlKind::Menu && c->def.menu == menuName && c->Int(PropertyVisible)) {
+            items.push_back(c.get());
+            entries.push_back({c->Text(PropertyCaption), c->def.shortcut});
+        }
+    }
+    if (entries.empty())
+        return;
+    auto chosen = CurrentHost().PopupMenu(w, entries, x, y);
+    if (chosen && *chosen < items.size()) {
+        Control* item = items[*chosen];
+        Dispatch(w, item->handlerName, {w.id, item->id}, EventMenuSelected, {});
+    }
+}
+
+void RunMessageLoop()
+{
+    if (M().windows.empty())
+        return;
+    CurrentHost().RunLoop();
+}
+
+// ---- The user's actions ----
+
+void FireEvent(ComponentRef c, EventNumber e, EventArgs args)
+{
+    auto* w = FindWindow(c.window);
+    if (!w)
+        return;
+    auto* control = w->Find(c.component);
+    if (!control)
+        return;
+    Dispatch(*w, control->handlerName, c, e, args);
+}
+
+void FireWindowEvent(WindowId id, EventNumber e, EventArgs args)
+{
+    if (auto* w = FindWindow(id))
+        Dispatch(*w, {}, {id, 0}, e, args);
+}
+
+void UserEditedContent(ComponentRef c, const TextValue& content)
+{
+    ControlOf(c).properties[PropertyContent] = content;
+    FireEvent(c, EventContentChanged);
+}
+
+void UserChoseItem(ComponentRef c, std::int64_t item)
+{
+    ControlOf(c).properties[PropertyCurrentItem] = item;
+    FireEvent(c, EventTextChanged);
+    FireEvent(c, EventItemChosen);
+}
+
+void UserToggledCheck(ComponentRef c, bool checked)
+{
+    ControlOf(c).properties[PropertyChecked] = std::int64_t{checked};
+    FireEvent(c, EventClicked);
+}
+
+void UserChangedPage(ComponentRef c, std::int64_t page)
+{
+    ControlOf(c).properties[PropertyCurrentPage] = page;
+    Notify(c, PropertyCurrentPage);
+    FireEvent(c, EventPageChanged);
+}
+
+void UserClickedCaptionButton(WindowId id, std::int64_t button)
+{
+    auto* w = FindWindow(id);
+    if (!w)
+        return;
+    Control* skin = nullptr;
+    for (auto& c : w->controls)
+        if (c->def.kind == ControlKind::WindowSkin)
+            skin = c.get();
+    if (!skin)
+        return;
+    TextValue action;
+    if (button >= 1 && button <= static_cast<std::int64_t>(skin->def.captionButtons.size()))
+        action = skin->def.captionButtons[static_cast<std::size_t>(button - 1)];
+    ++M().depth;  // the skin's own action runs before pending closes are carried out
+    Dispatch(*w, skin->handlerName, {id, skin->id}, EventCaptionButtonClicked, {button, 0});
+    if (FindWindow(id) && !w->destroyPending) {
+        if (action == "缩小"_gbk) {
+            w->minimised = true;
+            CurrentHost().MinimiseWindow(*w);
+        } else if (action == "关闭"_gbk) {
+            w->destroyPending = true;
+        }
+    }
+    --M().depth;
+    if (M().depth == 0)
+        ProcessPendingDestroys();
+}
+
+void UserClosedWindow(WindowId id)
+{
+    if (auto* w = FindWindow(id)) {
+        w->destroyPending = true;
+        if (M().depth == 0)
+            ProcessPendingDestroys();
+    }
+}
+
+}  // namespace platform

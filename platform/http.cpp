@@ -1,0 +1,146 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <new>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kUserAgent = "LanqueAssistant/1.0";
+// A transfer slower than 1 byte per second for this long is given up.
+constexpr long kLowSpeedSeconds = 10;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+void AppendPercent(std::string& out, unsigned char c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += '%';
+    out += kHex[c >> 4];
+    out += kHex[c & 0x0F];
+}
+
+// The address as libcurl gets it: surrounding blanks and control characters dropped,
+// GBK turned into UTF-8, and inside it spaces, control characters and non-ASCII bytes
+// percent-encoded. The host part keeps its UTF-8 (libcurl converts an international
+// domain name itself). Empty when the address is not http:// or https://.
+std::string PrepareAddress(std::string_view address) {
+    while (!address.empty() && static_cast<unsigned char>(address.front()) <= 0x20) {
+        address.remove_prefix(1);
+    }
+    while (!address.empty() && static_cast<unsigned char>(address.back()) <= 0x20) {
+        address.remove_suffix(1);
+    }
+    bool ascii = std::none_of(address.begin(), address.end(),
+                              [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::string utf8 = ascii ? std::string(address) : GbkToUtf8(address);
+
+    std::size_t schemeLength;
+    if (StartsWithNoCase(utf8, "http://")) {
+        schemeLength = 7;
+    } else if (StartsWithNoCase(utf8, "https://")) {
+        schemeLength = 8;
+    } else {
+        return {};
+    }
+    std::size_t pathStart = utf8.find_first_of("/?#", schemeLength);
+    if (pathStart == std::string::npos) pathStart = utf8.size();
+
+    std::string out;
+    out.reserve(utf8.size() + 16);
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        auto c = static_cast<unsigned char>(utf8[i]);
+        bool encode = c <= 0x20 || c == 0x7F || (c >= 0x80 && i >= pathStart);
+        if (encode) {
+            AppendPercent(out, c);
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+struct BodySink {
+    ByteSet bytes;
+    std::size_t limit = 0;
+};
+
+std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* sink = static_cast<BodySink*>(user);
+    std::size_t length = size * count;
+    if (length > sink->limit - sink->bytes.size()) return 0;  // over the limit: abort
+    try {
+        sink->bytes.insert(sink->bytes.end(), reinterpret_cast<std::uint8_t*>(data),
+                           reinterpret_cast<std::uint8_t*>(data) + length);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    return length;
+}
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+HttpLimits& HttpReadFileLimits() {
+    static HttpLimits limits;
+    return limits;
+}
+
+ByteSet HttpReadFile(std::string_view address) {
+    std::string url = PrepareAddress(address);
+    if (url.empty()) return {};
+
+    InitCurlOnce();
+    CURL* curl = curl_easy_init();
+    if (!curl) return {};
+
+    const HttpLimits& limits = HttpReadFileLimits();
+    BodySink sink;
+    sink.limit = limits.maxBodyBytes;
+
+    curl_slist* headers = nullptr;
+    headers = curl_slist_append(headers, "Cache-Control: no-cache");
+    headers = curl_slist_append(headers, "Pragma: no-cache");
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBodyBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+
+    CURLcode result = curl_easy_perform(curl);
+
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
+    if (result != CURLE_OK) return {};
+    return std::move(sink.bytes);
+}
+
+}  // namespace platform

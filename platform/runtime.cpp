@@ -1,0 +1,87 @@
+#include "platform/runtime.h"
+
+#include "platform/host.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+Host* g_host = nullptr;
+ExitRoutine g_exitRoutine = nullptr;
+int g_exitRuns = 0;
+bool g_inFatal = false;
+
+}  // namespace
+
+void ResetModelForTests();  // controls.cpp
+
+void RuntimeStartup(Host& host) { g_host = &host; }
+
+Host& CurrentHost()
+{
+    if (!g_host) {
+        std::fputs("platform: no host installed\n", stderr);
+        std::abort();
+    }
+    return *g_host;
+}
+
+bool HasHost() { return g_host != nullptr; }
+
+void RegisterExitRoutine(ExitRoutine routine) { g_exitRoutine = routine; }
+
+void RunEndOfRunCleanup()
+{
+    if (g_exitRuns > 0)
+        return;
+    ++g_exitRuns;
+    if (g_exitRoutine)
+        g_exitRoutine();
+}
+
+int ExitRoutineRuns() { return g_exitRuns; }
+
+TextValue RuntimeErrorText(int code, std::string_view message)
+{
+    TextValue text = "运行时出错!"_gbk;
+    if (code != 0)
+        text += "\r\n错误代码："_gbk + ConvertToText(code);
+    text += "\r\n错误信息："_gbk;
+    text += message;
+    return text;
+}
+
+void RaiseRuntimeError(int code, std::string_view message)
+{
+    if (!g_inFatal) {
+        g_inFatal = true;
+        auto text = RuntimeErrorText(code, message);
+        if (g_host)
+            g_host->FatalErrorBox(text);
+        else
+            std::fprintf(stderr, "%s\n", GbkToUtf8(text).c_str());
+        RunEndOfRunCleanup();
+    }
+    std::fflush(nullptr);
+    std::_Exit(-1);
+}
+
+void RaiseRuntimeError(std::string_view message) { RaiseRuntimeError(0, message); }
+
+void RaiseIndexOutOfRange(std::int64_t index, std::int64_t count)
+{
+    RaiseRuntimeError(0, "数组成员引用下标超出定义范围 ("_gbk + ConvertToText(index) + "/"_gbk +
+                             ConvertToText(count) + ")"_gbk);
+}
+
+void ResetRuntimeForTests()
+{
+    ResetModelForTests();
+    g_exitRoutine = nullptr;
+    g_exitRuns = 0;
+    g_inFatal = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/system.h"
+
+#include "platform/host.h"
+#include "platform/runtime.h"
+
+namespace platform {
+
+int ShowMessageBox(std::string_view text, int style, std::string_view title)
+{
+    return CurrentHost().MessageBox(MessageBoxKind::System, TextValue(text), style, TextValue(title));
+}
+
+int exui_xinxikuangEX_qitamingling(std::string_view text, int style, std::string_view title)
+{
+    return CurrentHost().MessageBox(MessageBoxKind::Kit, TextValue(text), style, TextValue(title));
+}
+
+bool ShowInputBox(std::string_view prompt, std::string_view title, std::string_view initial,
+                  TextValue& result)
+{
+    auto answer = CurrentHost().InputBox(TextValue(prompt), TextValue(title), TextValue(initial));
+    if (!answer)
+        return false;
+    result = *answer;
+    return true;
+}
+
+void SetClipboardText(std::string_view text) { CurrentHost().SetClipboardText(TextValue(text)); }
+
+void OpenUrl(std::string_view address)
+{
+    if (address.empty())
+        return;
+    CurrentHost().OpenUrl(TextValue(address));
+}
+
+std::int64_t GetMouseX() { return CurrentHost().MouseX(); }
+std::int64_t GetMouseY() { return CurrentHost().MouseY(); }
+
+std::int64_t exui_daoargbse_changyongmingling(std::int64_t colour, std::int64_t alpha)
+{
+    const std::int64_t red = colour & 0xFF;
+    const std::int64_t green = (colour >> 8) & 0xFF;
+    const std::int64_t blue = (colour >> 16) & 0xFF;
+    return ((alpha & 0xFF) << 24) | (red << 16) | (green << 8) | blue;
+}
+
+}  // namespace platform
