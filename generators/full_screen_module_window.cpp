@@ -1,10 +1,206 @@
 #include "generators/full_screen_module_window.h"
 
+#include "generators/templates/full_screen_module_templates.h"
+#include "platform/files.h"
+#include "platform/fill.h"
+#include "platform/http.h"
+#include "platform/image_size.h"
+#include "platform/system.h"
+#include "shell/globals.h"
+
+#include <limits>
+
 using namespace platform;
 
 namespace {
 
-std::vector<HandlerBinding> Handlers() { return {}; }
+// Kinds of code in 组合框EX_代码来源.
+constexpr std::int64_t kSourcePicture = 1;
+constexpr std::int64_t kSourceSlicedTable = 2;
+constexpr std::int64_t kSourceOther = 3;
+
+ComponentRef Box(std::string_view name) { return Unit(FullScreenModuleWindow, name); }
+
+TextValue Content(std::string_view name) { return ReadUnitText(Box(name), PropertyContent); }
+
+void ShowNotice(std::string_view utf8) { ShowMessageBox(Utf8ToGbk(utf8), 64, "提示 :"_gbk); }
+
+// Whether the sizes the conversion put into the size boxes can be used.
+enum class Conversion { Done, PictureUnreadable, TableUnreadable };
+
+// A size read from a table attribute: ASCII digits only.
+bool IsWholeNumber(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// a - b, held at the ends of the 64-bit range instead of wrapping.
+std::int64_t Difference(std::int64_t a, std::int64_t b)
+{
+    std::int64_t result = 0;
+    if (__builtin_sub_overflow(a, b, &result))
+        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return result;
+}
+
+// The code box holds a picture address: download it, measure it through a temporary
+// file and wrap the address in an img element.
+Conversion ConvertPicture()
+{
+    const ByteSet picture = HttpReadFile(Content("编辑框EX_代码"));
+    const TextValue folder = GetRunDirectory() + "\\images";
+    if (!CheckFileExists(folder))
+        MakeDirectory(folder);
+    const TextValue file = folder + "\\temp_image.jpg";
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    // Never measure a file this run did not write: it could be an older picture.
+    if (WriteBytesToFile(file, picture)) {
+        width = GetImageWidth(file);
+        height = GetImageHeight(file);
+    }
+    WriteUnitProperty(Box("编辑框EX_模块宽度"), PropertyContent, ConvertToText(width));
+    WriteUnitProperty(Box("编辑框EX_模块高度"), PropertyContent, ConvertToText(height));
+    RemoveFile(file);
+    FullScreenContent = "<p><img src=\"" + Content("编辑框EX_代码") + "\" /> </p>";
+    return width > 0 && height > 0 ? Conversion::Done : Conversion::PictureUnreadable;
+}
+
+// The code box holds a sliced picture's HTML: keep its first table and read the width
+// and height from the opening tag's quoted width, height and border attributes.
+Conversion ConvertSlicedTable()
+{
+    const TextValue code = Content("编辑框EX_代码");
+    const std::int64_t tableStart = FindText(code, "<table ");
+    const std::int64_t tableEnd = FindText(code, "</table>");
+    TextValue table = GetTextMiddle(code, tableStart, (tableEnd - tableStart) + 8);
+    const std::int64_t w = FindText(table, " width=");
+    const std::int64_t h = FindText(table, " height=");
+    const std::int64_t d = FindText(table, " border=");
+    const TextValue width = GetTextMiddle(table, w + 8, h - w - 9);
+    const TextValue height = GetTextMiddle(table, h + 9, d - h - 10);
+    WriteUnitProperty(Box("编辑框EX_模块宽度"), PropertyContent, width);
+    WriteUnitProperty(Box("编辑框EX_模块高度"), PropertyContent, height);
+    FullScreenContent = std::move(table);
+    const bool found = tableStart > 0 && tableEnd > 0 && IsWholeNumber(width) && IsWholeNumber(height);
+    return found ? Conversion::Done : Conversion::TableUnreadable;
+}
+
+// Turns the code box into the module content by the chosen kind of code; the picture
+// and table kinds also fill the size boxes.
+Conversion ConvertCode()
+{
+    switch (ReadUnitInt(Box("组合框EX_代码来源"), PropertyCurrentItem)) {
+    case kSourcePicture:
+        return ConvertPicture();
+    case kSourceSlicedTable:
+        return ConvertSlicedTable();
+    case kSourceOther:
+        FullScreenContent = Content("编辑框EX_代码");
+        return Conversion::Done;
+    default:
+        return Conversion::Done;
+    }
+}
+
+void OnCreated(const EventArgs&)
+{
+    for (const auto& edition : kFullScreenEditions)
+        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
+    WriteUnitProperty(Box("组合框EX_店铺版本"), PropertyCurrentItem, 1);
+    for (const auto source : kFullScreenSources)
+        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_代码来源"), Utf8ToGbk(source));
+}
+
+void OnGenerate(const EventArgs&)
+{
+    const Conversion converted = ConvertCode();
+
+    const std::int64_t source = ReadUnitInt(Box("组合框EX_代码来源"), PropertyCurrentItem);
+    if (source < kSourcePicture || source > kSourceOther) {
+        ShowNotice("请选择全屏类型！");
+        return;
+    }
+    if (Content("编辑框EX_代码").empty()) {
+        ShowNotice("亲还没输入代码就想有奇迹发生啊！");
+        return;
+    }
+    if (converted == Conversion::PictureUnreadable) {
+        ShowNotice("图片读取失败，请检查图片地址是否正确！");
+        return;
+    }
+    if (converted == Conversion::TableUnreadable) {
+        ShowNotice("无法读取切片表格的宽度和高度，请检查代码！");
+        return;
+    }
+    const TextValue widthText = Content("编辑框EX_模块宽度");
+    const TextValue heightText = Content("编辑框EX_模块高度");
+    if (heightText == "高度"_gbk || widthText == "宽度"_gbk) {
+        ShowNotice("请设置修改模块宽度和高度！");
+        return;
+    }
+    const std::int64_t edition = ReadUnitInt(Box("组合框EX_店铺版本"), PropertyCurrentItem);
+    // The list always keeps a choice; should it ever lose it, keep the clipboard.
+    if (edition < 1 || edition > static_cast<std::int64_t>(kFullScreenEditions.size()))
+        return;
+    const FullScreenEdition& chosen = kFullScreenEditions[static_cast<std::size_t>(edition - 1)];
+
+    // Widths and heights in template order; the outer block (the first "高度") is
+    // lowered by the gap so that the module closes up on what follows it.
+    TemplateFill code(Utf8ToGbk(kFullScreenModuleTemplate));
+    const std::int64_t outerHeight =
+        Difference(ConvertToInt(heightText), ConvertToInt(Content("编辑框EX_间隙")));
+    for (int pass = 1; pass <= 3; ++pass) {
+        if (pass < 3)
+            code.Fill("宽度"_gbk, widthText);
+        if (pass == 1)
+            code.Fill("高度"_gbk, ConvertToText(outerHeight));
+        code.Fill("高度"_gbk, heightText);
+    }
+
+    // The inner box sits at "left:-扩展px", half the excess width to the left. A
+    // module narrower than the area moves right instead: its "-" and the sign of the
+    // extension cancel, so "-扩展" becomes the plain distance.
+    const std::int64_t extension = Difference(ConvertToInt(widthText), chosen.versionWidth) / 2;
+    code.Fill("版本宽"_gbk, ConvertToText(static_cast<std::int64_t>(chosen.versionWidth)));
+    if (extension < 0)
+        code.Fill("-扩展"_gbk, ConvertToText(-extension));
+    else
+        code.Fill("扩展"_gbk, ConvertToText(extension));
+    code.Fill("添加代码"_gbk, FullScreenContent);
+
+    // The message says the code is already on the clipboard.
+    SetClipboardText(code.Text());
+    exui_xinxikuangEX_qitamingling(Utf8ToGbk(chosen.doneMessage), 0, "提示 :"_gbk);
+}
+
+void OnClear(const EventArgs&)
+{
+    WriteUnitProperty(Box("编辑框EX_代码"), PropertyContent, TextValue{});
+    WriteUnitProperty(Box("编辑框EX_模块宽度"), PropertyContent, "宽度"_gbk);
+    WriteUnitProperty(Box("编辑框EX_模块高度"), PropertyContent, "高度"_gbk);
+}
+
+void OnHelp(const EventArgs&)
+{
+    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kFullScreenHelp), 1, "使用说明 :"_gbk);
+}
+
+std::vector<HandlerBinding> Handlers()
+{
+    return {
+        {"", EventWindowCreated, OnCreated},
+        {"编辑框EX_代码", EventContentChanged, [](const EventArgs&) { ConvertCode(); }},
+        {"按钮EX_生成代码", EventClicked, OnGenerate},
+        {"按钮EX_清除", EventClicked, OnClear},
+        {"按钮EX_使用说明", EventClicked, OnHelp},
+    };
+}
 
 }  // namespace
 

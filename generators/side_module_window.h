@@ -1,3 +1,5 @@
+// Side module: wraps the user's shop code in a block shifted beside the page's
+// central content, on the left or right side.
 #pragma once
 
 #include "platform/controls.h"

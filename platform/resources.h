@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -12,6 +13,8 @@ namespace platform {
 std::optional<std::string_view> FindResource(std::string_view path);
 // The resource's bytes; a missing resource gives the empty byte set.
 ByteSet ResourceBytes(std::string_view path);
+// Adds a resource at run time (tests use it for windows of their own).
+void AddResource(std::string path, std::string data);
 
 namespace detail {
 struct EmbeddedResource {

@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"NoExponent", "1e3", 1}),
     CaseName<NumberCase>);
 
-TEST(ConvertToNumberTest, OutOfRangeIsHarmless) {
+TEST(ConvertToNumberRangeTest, OutOfRangeIsHarmless) {
     const std::string huge = "1" + std::string(400, '0');
     EXPECT_EQ(ConvertToNumber(huge), std::numeric_limits<double>::infinity());
     EXPECT_EQ(ConvertToNumber("-" + huge), -std::numeric_limits<double>::infinity());
@@ -515,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"ZeroByteKept", std::string("a\0\xD6\xD0", 4), std::string("a\0\xE4\xB8\xAD", 5)}),
     CaseName<ConversionCase>);
 
-TEST(ConversionTest, SourceLiteralBecomesGbk) {
+TEST(GbkLiteralTest, SourceLiteralBecomesGbk) {
     EXPECT_EQ("中文"_gbk, "\xD6\xD0\xCE\xC4");
     EXPECT_EQ("宽度"_gbk, "\xBF\xED\xB6\xC8");
     EXPECT_EQ("高度"_gbk, "\xB8\xDF\xB6\xC8");

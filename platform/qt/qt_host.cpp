@@ -1,0 +1,388 @@
+#include "platform/qt/qt_host.h"
+
+#include "platform/qt/kit_dialog.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/window_view.h"
+#include "platform/resources.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFont>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace platform::qt {
+
+void SetUpApplication(QApplication& app)
+{
+    // Windows close through the model; the run ends when it says so.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("lanque-assistant"));
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+
+    // The layouts are fixed in pixels and their boxes are 24 px high: a 12 px CJK font fits.
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+
+    QPalette palette = app.palette();
+    palette.setColor(QPalette::Highlight, QColor(0xFF, 0x7A, 0x59));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Window, QColor(0xFB, 0xF8, 0xF6));
+    palette.setColor(QPalette::Link, QColor(0xE8, 0x5D, 0x3A));
+    QApplication::setPalette(palette);
+
+    if (auto qss = FindResource("skin/skin.qss"))
+        app.setStyleSheet(QString::fromUtf8(qss->data(), static_cast<qsizetype>(qss->size())));
+    if (auto icon = FindResource("pictures/app_icon.ico")) {
+        QPixmap pixmap;
+        if (pixmap.loadFromData(reinterpret_cast<const uchar*>(icon->data()), static_cast<uint>(icon->size())))
+            QApplication::setWindowIcon(QIcon(pixmap));
+    }
+}
+
+namespace {
+
+QString Shown(const TextValue& gbk)
+{
+    QString s = ToQ(gbk);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+// Moves one control with the mouse until the left button goes up.
+class ControlDrag : public QObject {
+public:
+    ControlDrag(ComponentRef ref, QPoint startLeftTop)
+        : ref_(ref), start_(startLeftTop), grab_(QCursor::pos())
+    {
+    }
+    void run()
+    {
+        qApp->installEventFilter(this);
+        loop_.exec();
+        qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (!(e->buttons() & Qt::LeftButton)) {
+                loop_.quit();
+                return true;
+            }
+            const QPoint d = e->globalPosition().toPoint() - grab_;
+            if (platform::FindWindow(ref_.window)) {
+                platform::WriteUnitProperty(ref_, PropertyLeft, std::int64_t{start_.x() + d.x()});
+                platform::WriteUnitProperty(ref_, PropertyTop, std::int64_t{start_.y() + d.y()});
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                loop_.quit();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::ApplicationDeactivate:
+            loop_.quit();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    ComponentRef ref_;
+    QPoint start_;
+    QPoint grab_;
+    QEventLoop loop_;
+};
+
+}  // namespace
+
+QtHost::QtHost() = default;
+
+QtHost::~QtHost()
+{
+    for (auto& [id, view] : views_)
+        delete view.data();
+}
+
+WindowView* QtHost::ViewOf(WindowId id) const
+{
+    auto it = views_.find(id);
+    return it == views_.end() ? nullptr : it->second.data();
+}
+
+void QtHost::WindowCreated(Window& w)
+{
+    views_[w.id] = new WindowView(w);
+}
+
+void QtHost::ShowWindow(Window& w)
+{
+    WindowView* view = ViewOf(w.id);
+    if (!view)
+        return;
+    // No window manager may be there to place the window: centre it, and set each
+    // further window a little down and to the right.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        QRect r(QPoint(0, 0), view->size());
+        r.moveCenter(avail.center());
+        const int step = 28 * (placed_ % 6);
+        r.translate(step, step);
+        r.moveLeft(std::max(avail.left(), std::min(r.left(), avail.right() - r.width())));
+        r.moveTop(std::max(avail.top(), std::min(r.top(), avail.bottom() - r.height())));
+        view->move(r.topLeft());
+    }
+    ++placed_;
+    view->show();
+    view->raise();
+    view->activateWindow();
+}
+
+void QtHost::ActivateWindow(Window& w)
+{
+    WindowView* view = ViewOf(w.id);
+    if (!view)
+        return;
+    if (view->isMinimized())
+        view->showNormal();
+    view->raise();
+    view->activateWindow();
+    w.minimised = false;
+}
+
+void QtHost::MinimiseWindow(Window& w)
+{
+    if (WindowView* view = ViewOf(w.id))
+        view->showMinimized();
+    w.minimised = true;
+}
+
+void QtHost::WindowDestroyed(Window& w)
+{
+    auto it = views_.find(w.id);
+    if (it == views_.end())
+        return;
+    if (WindowView* view = it->second) {
+        view->hide();
+        view->deleteLater();  // the destruction may come from inside one of its events
+    }
+    views_.erase(it);
+}
+
+void QtHost::ControlCreated(Window& w, Control& c)
+{
+    if (WindowView* view = ViewOf(w.id))
+        view->addControl(w, c);
+}
+
+void QtHost::ControlDestroyed(Window& w, Control& c)
+{
+    if (WindowView* view = ViewOf(w.id))
+        view->removeControl(c);
+}
+
+void QtHost::PropertyChanged(Window& w, Control& c, PropertyIndex p)
+{
+    if (WindowView* view = ViewOf(w.id))
+        view->apply(w, c, p);
+}
+
+void QtHost::ItemsChanged(Window& w, Control& c)
+{
+    if (WindowView* view = ViewOf(w.id))
+        view->applyItems(c);
+}
+
+int QtHost::MessageBox(MessageBoxKind kind, const TextValue& text, int style, const TextValue& title)
+{
+    if (kind == MessageBoxKind::Kit) {
+        KitMessageBox box(ToQ(title), Shown(text), style);
+        return box.run();
+    }
+
+    QMessageBox box;
+    box.setWindowTitle(title.empty() ? QString::fromUtf8("信息：") : ToQ(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Shown(text));
+    switch (style & 0x70) {
+    case 16: box.setIcon(QMessageBox::Critical); break;
+    case 32: box.setIcon(QMessageBox::Question); break;
+    case 48: box.setIcon(QMessageBox::Warning); break;
+    case 64: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        const char* caption;
+        int code;
+    };
+    std::vector<Choice> choices;
+    switch (style & 7) {
+    case 1: choices = {{QMessageBox::Ok, "确定", AnswerOk}, {QMessageBox::Cancel, "取消", AnswerCancel}}; break;
+    case 2:
+        choices = {{QMessageBox::Abort, "中止", AnswerAbort}, {QMessageBox::Retry, "重试", AnswerRetry},
+                   {QMessageBox::Ignore, "忽略", AnswerIgnore}};
+        break;
+    case 3:
+        choices = {{QMessageBox::Yes, "是", AnswerYes}, {QMessageBox::No, "否", AnswerNo},
+                   {QMessageBox::Cancel, "取消", AnswerCancel}};
+        break;
+    case 4: choices = {{QMessageBox::Yes, "是", AnswerYes}, {QMessageBox::No, "否", AnswerNo}}; break;
+    case 5: choices = {{QMessageBox::Retry, "重试", AnswerRetry}, {QMessageBox::Cancel, "取消", AnswerCancel}}; break;
+    default: choices = {{QMessageBox::Ok, "确定", AnswerOk}}; break;
+    }
+    for (const auto& c : choices) {
+        QAbstractButton* b = box.addButton(c.button);
+        b->setText(QString::fromUtf8(c.caption));
+    }
+    box.setDefaultButton(choices.front().button);
+    CentreOnActiveWindow(&box);
+    box.exec();
+    const auto chosen = box.standardButton(box.clickedButton());
+    for (const auto& c : choices) {
+        if (c.button == chosen)
+            return c.code;
+    }
+    // Closed without a button: the cancel answer where there is one.
+    for (const auto& c : choices) {
+        if (c.code == AnswerCancel)
+            return AnswerCancel;
+    }
+    return choices.front().code;
+}
+
+void QtHost::FatalErrorBox(const TextValue& text)
+{
+    const std::string utf8 = GbkToUtf8(text);
+    std::fprintf(stderr, "%s\n", utf8.c_str());
+    std::fflush(stderr);
+    if (!qApp)
+        return;
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("错误"), Shown(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8("确定"));
+    CentreOnActiveWindow(&box);
+    box.exec();
+}
+
+std::optional<TextValue> QtHost::InputBox(const TextValue& prompt, const TextValue& title,
+                                          const TextValue& initial)
+{
+    QInputDialog dialog;
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(ToQ(title));
+    dialog.setLabelText(Shown(prompt));
+    dialog.setTextValue(ToQ(initial));
+    dialog.setOkButtonText(QString::fromUtf8("确定"));
+    dialog.setCancelButtonText(QString::fromUtf8("取消"));
+    CentreOnActiveWindow(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FromQ(dialog.textValue());
+}
+
+std::optional<std::size_t> QtHost::PopupMenu(Window& w, const std::vector<MenuEntry>& entries, std::int64_t x,
+                                             std::int64_t y)
+{
+    QMenu menu(ViewOf(w.id));
+    menu.setObjectName(QStringLiteral("lqPopupMenu"));
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QString text = ToQ(entries[i].caption);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        // "caption\tshortcut": the menu shows the key text at the right.
+        if (!entries[i].shortcut.empty())
+            text += QLatin1Char('\t') + ToQ(entries[i].shortcut);
+        QAction* action = menu.addAction(text);
+        action->setData(static_cast<qulonglong>(i));
+    }
+    QAction* chosen = menu.exec(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    if (!chosen)
+        return std::nullopt;
+    return static_cast<std::size_t>(chosen->data().toULongLong());
+}
+
+void QtHost::SetClipboardText(const TextValue& text)
+{
+    // Unicode text from the program's bytes; line breaks stay as they are.
+    QGuiApplication::clipboard()->setText(ToQ(text), QClipboard::Clipboard);
+}
+
+void QtHost::OpenUrl(const TextValue& address)
+{
+    if (address.empty())
+        return;
+    // Only web addresses go to the browser: an address taken from a downloaded page
+    // must not open a local file or start another program.
+    const QUrl url(ToQ(address), QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https"))) {
+        std::fprintf(stderr, "OpenUrl: not a web address, not opened: %s\n", GbkToUtf8(address).c_str());
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+std::int64_t QtHost::MouseX()
+{
+    return QCursor::pos().x();
+}
+
+std::int64_t QtHost::MouseY()
+{
+    return QCursor::pos().y();
+}
+
+void QtHost::RunLoop()
+{
+    if (quitRequested_)
+        return;
+    QApplication::exec();
+}
+
+void QtHost::Quit()
+{
+    quitRequested_ = true;
+    QCoreApplication::quit();
+}
+
+void QtHost::SelectText(Window& w, Control& c, std::int64_t start, std::int64_t end)
+{
+    if (WindowView* view = ViewOf(w.id))
+        view->selectText(c, start, end);
+}
+
+void QtHost::DragControl(Window& w, Control& c)
+{
+    WindowView* view = ViewOf(w.id);
+    if (!view || !view->widgetOf(c.id) || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    ControlDrag drag(ComponentRef{w.id, c.id},
+                     QPoint(static_cast<int>(c.Int(PropertyLeft)), static_cast<int>(c.Int(PropertyTop))));
+    drag.run();
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,605 @@
+#include "platform/qt/window_view.h"
+
+#include "platform/host.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/widgets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <optional>
+
+namespace platform::qt {
+namespace {
+
+// Host-only drawing hints of a control (the layout's "style" object).
+struct StyleHints {
+    std::optional<Qt::Alignment> align;
+    int fontSize = 0;  // pixels
+    bool bold = false;
+    bool link = false;
+};
+
+StyleHints ParseHints(const std::string& extra)
+{
+    StyleHints h;
+    if (extra.empty())
+        return h;
+    const QJsonObject o =
+        QJsonDocument::fromJson(QByteArray(extra.data(), static_cast<qsizetype>(extra.size()))).object();
+    const QString align = o.value(QStringLiteral("align")).toString();
+    if (align == QStringLiteral("center"))
+        h.align = Qt::AlignCenter;
+    else if (align == QStringLiteral("right"))
+        h.align = Qt::AlignRight | Qt::AlignVCenter;
+    else if (align == QStringLiteral("left"))
+        h.align = Qt::AlignLeft | Qt::AlignVCenter;
+    h.fontSize = o.value(QStringLiteral("fontSize")).toInt(0);
+    h.bold = o.value(QStringLiteral("bold")).toBool(false);
+    h.link = o.value(QStringLiteral("link")).toBool(false);
+    return h;
+}
+
+std::optional<std::int64_t> OptInt(const Control& c, PropertyIndex p)
+{
+    auto it = c.properties.find(p);
+    if (it == c.properties.end())
+        return std::nullopt;
+    if (const auto* v = std::get_if<std::int64_t>(&it->second))
+        return *v;
+    return std::nullopt;
+}
+
+// Qt reads "&" in button and tab texts as a mnemonic marker; the program's texts are literal.
+QString Literal(const QString& s)
+{
+    QString out = s;
+    out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return out;
+}
+
+QPixmap PixmapFrom(const ByteSet& bytes)
+{
+    QPixmap p;
+    if (!bytes.empty())
+        p.loadFromData(ToQBytes(bytes));
+    return p;
+}
+
+bool HasSkin(const Window& w)
+{
+    return std::any_of(w.controls.begin(), w.controls.end(),
+                       [](const auto& c) { return c->def.kind == ControlKind::WindowSkin; });
+}
+
+}  // namespace
+
+WindowView::WindowView(Window& w) : QWidget(nullptr), id_(w.id)
+{
+    setObjectName(QStringLiteral("lqWindow"));
+    setAttribute(Qt::WA_StyledBackground);
+    // A window skinned by its 窗口EX draws its own caption bar; a plain window keeps
+    // the window manager's frame.
+    Qt::WindowFlags flags = Qt::Window;
+    if (HasSkin(w))
+        flags |= Qt::FramelessWindowHint;
+    setWindowFlags(flags);
+    setFixedSize(static_cast<int>(std::max<std::int64_t>(1, w.def.width)),
+                 static_cast<int>(std::max<std::int64_t>(1, w.def.height)));
+    if (!w.def.title.empty())
+        setWindowTitle(ToQ(w.def.title));
+
+    for (auto& c : w.controls) {
+        if (QWidget* widget = makeWidget(w, *c)) {
+            widgets_[c->id] = widget;
+            applyAll(w, *c);
+        }
+    }
+    refreshVisibility(w);
+}
+
+QWidget* WindowView::widgetOf(ComponentId id) const
+{
+    auto it = widgets_.find(id);
+    return it == widgets_.end() ? nullptr : it->second.data();
+}
+
+QWidget* WindowView::makeWidget(Window& w, Control& c)
+{
+    const ComponentId id = c.id;
+    const StyleHints hints = ParseHints(c.def.extra);
+    QWidget* widget = nullptr;
+
+    switch (c.def.kind) {
+    case ControlKind::WindowSkin: {
+        std::vector<QString> buttons;
+        for (const auto& b : c.def.captionButtons)
+            buttons.push_back(ToQ(b));
+        auto* bar = new CaptionBar(ToQ(c.Text(PropertyCaption)), buttons, this);
+        bar->setGeometry(0, 0, width(), CaptionBar::kHeight);
+        connect(bar, &CaptionBar::buttonClicked, this, [this](int n) { userCaptionButton(n); });
+        caption_ = bar;
+        return bar;  // placed by the window, not by the control's rectangle
+    }
+    case ControlKind::Button:
+    case ControlKind::PlainButton: {
+        auto* b = new QPushButton(this);
+        b->setObjectName(c.def.kind == ControlKind::Button ? QStringLiteral("lqButton")
+                                                           : QStringLiteral("lqPlainButton"));
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QPushButton::clicked, this, [this, id] { fire(id, EventClicked); });
+        widget = b;
+        break;
+    }
+    case ControlKind::SuperButton: {
+        auto* b = new SuperButton(this);
+        b->setObjectName(QStringLiteral("lqSuperButton"));
+        connect(b, &SuperButton::clicked, this, [this, id] { fire(id, EventClicked); });
+        widget = b;
+        break;
+    }
+    case ControlKind::Label:
+    case ControlKind::TransparentLabel:
+    case ControlKind::PlainLabel: {
+        auto* l = new SkinLabel(this);
+        l->setObjectName(c.def.kind == ControlKind::PlainLabel ? QStringLiteral("lqPlainLabel")
+                                                                : QStringLiteral("lqLabel"));
+        const bool link = hints.link || platform::HasHandler(ComponentRef{id_, id}, EventLeftButtonDown);
+        l->setLink(link);
+        if (hints.align)
+            l->setAlignment(*hints.align);
+        else if (link)
+            l->setAlignment(Qt::AlignCenter);
+        connect(l, &SkinLabel::pressed, this,
+                [this, id](QPoint p) { fire(id, EventLeftButtonDown, p.x(), p.y()); });
+        widget = l;
+        break;
+    }
+    case ControlKind::EditBox:
+    case ControlKind::PlainEditBox: {
+        const QString name = c.def.kind == ControlKind::EditBox ? QStringLiteral("lqEdit")
+                                                                : QStringLiteral("lqPlainEdit");
+        if (c.def.multiline) {
+            auto* e = new TextEdit(this);
+            e->setObjectName(name);
+            e->setReadOnly(c.def.readOnly);
+            e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            e->setTabChangesFocus(false);
+            connect(e, &QPlainTextEdit::textChanged, this,
+                    [this, id, e] { userEdited(id, e->plainText()); });
+            connect(e, &TextEdit::pressed, this,
+                    [this, id](QPoint p) { fire(id, EventLeftButtonDown, p.x(), p.y()); });
+            widget = e;
+        } else {
+            auto* e = new LineEdit(this);
+            e->setObjectName(name);
+            e->setReadOnly(c.def.readOnly);
+            // textEdited comes from the user only; program writes use setText.
+            connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) { userEdited(id, t); });
+            connect(e, &LineEdit::pressed, this,
+                    [this, id](QPoint p) { fire(id, EventLeftButtonDown, p.x(), p.y()); });
+            widget = e;
+        }
+        break;
+    }
+    case ControlKind::ComboBox:
+    case ControlKind::PlainComboBox: {
+        auto* box = new QComboBox(this);
+        box->setObjectName(c.def.kind == ControlKind::ComboBox ? QStringLiteral("lqCombo")
+                                                               : QStringLiteral("lqPlainCombo"));
+        box->setEditable(false);
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->setMaxVisibleItems(12);
+        // activated comes from the user only, also when the same item is chosen again.
+        connect(box, &QComboBox::activated, this, [this, id](int index) { userChose(id, index); });
+        widget = box;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* b = new QCheckBox(this);
+        b->setObjectName(QStringLiteral("lqCheck"));
+        connect(b, &QCheckBox::clicked, this, [this, id](bool on) { userToggled(id, on); });
+        widget = b;
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto* b = new QRadioButton(this);
+        b->setObjectName(QStringLiteral("lqRadio"));
+        // The model decides which buttons go off; Qt's own grouping would join every
+        // radio button of the window.
+        b->setAutoExclusive(false);
+        connect(b, &QRadioButton::clicked, this, [this, id](bool) { userToggled(id, true); });
+        widget = b;
+        break;
+    }
+    case ControlKind::PictureBox: {
+        auto* p = new PictureBox(this);
+        p->setObjectName(QStringLiteral("lqPicture"));
+        connect(p, &PictureBox::pressed, this,
+                [this, id](QPoint pt) { fire(id, EventLeftButtonDown, pt.x(), pt.y()); });
+        connect(p, &PictureBox::doubleClicked, this,
+                [this, id](QPoint pt) { fire(id, EventDoubleClicked, pt.x(), pt.y()); });
+        widget = p;
+        break;
+    }
+    case ControlKind::GroupBox:
+    case ControlKind::PlainGroupBox: {
+        auto* g = new QGroupBox(this);
+        g->setObjectName(c.def.kind == ControlKind::GroupBox ? QStringLiteral("lqGroup")
+                                                             : QStringLiteral("lqPlainGroup"));
+        widget = g;
+        break;
+    }
+    case ControlKind::TabControl: {
+        std::vector<QString> pages;
+        for (const auto& p : c.def.pages)
+            pages.push_back(Literal(ToQ(p)));
+        auto* t = new TabFrame(pages, c.def.showTabs, this);
+        t->setObjectName(QStringLiteral("lqTab"));
+        connect(t, &TabFrame::pageChosen, this, [this, id](int page) { userChangedPage(id, page); });
+        widget = t;
+        break;
+    }
+    case ControlKind::ProgressBar: {
+        widget = new QWidget(this);
+        widget->setObjectName(QStringLiteral("lqProgress"));
+        widget->setAttribute(Qt::WA_StyledBackground);
+        break;
+    }
+    case ControlKind::Timer:
+    case ControlKind::Menu:
+    case ControlKind::CommonDialog:
+        return nullptr;  // nothing to draw
+    default:
+        // A kind this host does not draw yet: an empty place keeper.
+        widget = new QWidget(this);
+        widget->setObjectName(QStringLiteral("lqPlaceholder"));
+        break;
+    }
+
+    if (hints.fontSize > 0 || hints.bold) {
+        QFont f = widget->font();
+        if (hints.fontSize > 0)
+            f.setPixelSize(hints.fontSize);
+        f.setBold(hints.bold);
+        if (auto* sb = qobject_cast<SuperButton*>(widget))
+            sb->setCaptionFont(f);
+        else
+            widget->setFont(f);
+    }
+    (void)w;
+    return widget;
+}
+
+void WindowView::addControl(Window& w, Control& c)
+{
+    QWidget* widget = makeWidget(w, c);
+    if (!widget)
+        return;
+    widgets_[c.id] = widget;
+    applyAll(w, c);
+    // Stack it below the first widget of a later control, so it sits directly above
+    // its source.
+    auto it = std::find_if(w.controls.begin(), w.controls.end(),
+                           [&](const auto& p) { return p.get() == &c; });
+    QWidget* next = nullptr;
+    if (it != w.controls.end()) {
+        for (++it; it != w.controls.end() && !next; ++it)
+            next = widgetOf((*it)->id);
+    }
+    if (next)
+        widget->stackUnder(next);
+    else
+        widget->raise();
+    widget->setVisible(w.IsShown(c));
+}
+
+void WindowView::removeControl(const Control& c)
+{
+    auto it = widgets_.find(c.id);
+    if (it == widgets_.end())
+        return;
+    if (QWidget* widget = it->second) {
+        widget->hide();
+        widget->deleteLater();  // it may be the widget whose event is running
+    }
+    widgets_.erase(it);
+}
+
+void WindowView::applyAll(Window& w, Control& c)
+{
+    for (PropertyIndex p : {PropertyLeft, PropertyDisabled, PropertyCaption, PropertyContent,
+                            PropertyCurrentItem, PropertyChecked, PropertyPicture, PropertyIcon,
+                            PropertyTextColor})
+        apply(w, c, p);
+    applyItems(c);
+    if (auto* t = qobject_cast<TabFrame*>(widgetOf(c.id)))
+        t->setCurrentPage(static_cast<int>(c.Int(PropertyCurrentPage)));
+}
+
+void WindowView::applyGeometry(Control& c)
+{
+    QWidget* widget = widgetOf(c.id);
+    if (!widget || c.def.kind == ControlKind::WindowSkin)
+        return;
+    widget->setGeometry(static_cast<int>(c.Int(PropertyLeft)), static_cast<int>(c.Int(PropertyTop)),
+                        static_cast<int>(c.Int(PropertyWidth)), static_cast<int>(c.Int(PropertyHeight)));
+}
+
+void WindowView::applyIcon(Control& c)
+{
+    if (c.def.kind != ControlKind::WindowSkin)
+        return;
+    const QPixmap icon = PixmapFrom(c.Bytes(PropertyIcon));
+    if (caption_)
+        caption_->setIcon(icon);
+    setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon));
+}
+
+void WindowView::applyColours(Control& c)
+{
+    QWidget* widget = widgetOf(c.id);
+    if (!widget)
+        return;
+    const auto textColour = OptInt(c, PropertyTextColor);
+    const QColor text = textColour && *textColour >= 0 ? FromBgr(*textColour) : QColor();
+    if (auto* l = qobject_cast<SkinLabel*>(widget)) {
+        QColor back;
+        if (const auto argb = OptInt(c, PropertyBackColorArgb); argb && *argb != 0)
+            back = FromArgb(*argb);
+        else if (const auto bgr = OptInt(c, PropertyBackColor); bgr && *bgr >= 0 &&
+                                                                c.def.kind == ControlKind::PlainLabel)
+            back = FromBgr(*bgr);
+        l->setBackground(back);
+        l->setTextColor(text);
+        return;
+    }
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+        // A widget-level rule: the skin's stylesheet would override a palette change.
+        widget->setStyleSheet(text.isValid() ? QStringLiteral("color: %1;").arg(text.name()) : QString());
+    }
+}
+
+void WindowView::apply(Window& w, Control& c, PropertyIndex p)
+{
+    QWidget* widget = widgetOf(c.id);
+    if (!widget)
+        return;
+    switch (p) {
+    case PropertyLeft:
+    case PropertyTop:
+    case PropertyWidth:
+    case PropertyHeight:
+        applyGeometry(c);
+        break;
+    case PropertyVisible:
+    case PropertyCurrentPage:
+        if (auto* t = qobject_cast<TabFrame*>(widget))
+            t->setCurrentPage(static_cast<int>(c.Int(PropertyCurrentPage)));
+        refreshVisibility(w);
+        break;
+    case PropertyDisabled:
+        if (c.def.kind != ControlKind::WindowSkin)
+            widget->setEnabled(c.Int(PropertyDisabled) == 0);
+        break;
+    case PropertyCaption: {
+        const QString caption = ToQ(c.Text(PropertyCaption));
+        if (c.def.kind == ControlKind::WindowSkin) {
+            if (caption_)
+                caption_->setTitle(caption);
+            if (w.def.title.empty())
+                setWindowTitle(caption);
+        } else if (auto* l = qobject_cast<SkinLabel*>(widget)) {
+            QString t = caption;
+            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            l->setText(t);
+        } else if (auto* sb = qobject_cast<SuperButton*>(widget)) {
+            sb->setText(caption);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+            b->setText(Literal(caption));
+        } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {
+            g->setTitle(Literal(caption));
+        }
+        break;
+    }
+    case PropertyContent: {
+        const QString text = ModelToWidgetText(c.Text(PropertyContent));
+        if (auto* e = qobject_cast<LineEdit*>(widget)) {
+            if (e->text() != text) {
+                const QSignalBlocker block(e);
+                e->setText(text);
+            }
+        } else if (auto* e = qobject_cast<TextEdit*>(widget)) {
+            if (e->plainText() != text) {
+                const QSignalBlocker block(e);
+                e->setPlainText(text);
+            }
+        }
+        break;
+    }
+    case PropertyCurrentItem:
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            const auto item = c.Int(PropertyCurrentItem);
+            const QSignalBlocker block(box);
+            box->setCurrentIndex(item >= 1 && item <= box->count() ? static_cast<int>(item - 1) : -1);
+        }
+        break;
+    case PropertyChecked:
+        if (auto* b = qobject_cast<QAbstractButton*>(widget); b && b->isCheckable()) {
+            const QSignalBlocker block(b);
+            b->setChecked(c.Int(PropertyChecked) != 0);
+        }
+        break;
+    case PropertyPicture:
+        if (auto* pb = qobject_cast<PictureBox*>(widget))
+            pb->setPictureBytes(ToQBytes(c.Bytes(PropertyPicture)));
+        else if (auto* sb = qobject_cast<SuperButton*>(widget))
+            sb->setPicture(PixmapFrom(c.Bytes(PropertyPicture)));
+        break;
+    case PropertyIcon:
+        applyIcon(c);
+        break;
+    case PropertyTextColor:
+    case PropertyBackColor:
+    case PropertyBackColorArgb:
+        applyColours(c);
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowView::applyItems(Control& c)
+{
+    auto* box = qobject_cast<QComboBox*>(widgetOf(c.id));
+    if (!box)
+        return;
+    const QSignalBlocker block(box);
+    box->clear();
+    for (const auto& item : c.items)
+        box->addItem(ToQ(item));
+    const auto current = c.Int(PropertyCurrentItem);
+    box->setCurrentIndex(current >= 1 && current <= box->count() ? static_cast<int>(current - 1) : -1);
+}
+
+void WindowView::refreshVisibility(Window& w)
+{
+    for (auto& c : w.controls) {
+        QWidget* widget = widgetOf(c->id);
+        if (!widget)
+            continue;
+        if (c->def.kind == ControlKind::WindowSkin) {
+            widget->setVisible(true);
+            continue;
+        }
+        if (auto* t = qobject_cast<TabFrame*>(widget))
+            t->setCurrentPage(static_cast<int>(c->Int(PropertyCurrentPage)));
+        widget->setVisible(w.IsShown(*c));
+    }
+}
+
+void WindowView::selectText(Control& c, std::int64_t start, std::int64_t end)
+{
+    QWidget* widget = widgetOf(c.id);
+    QString text;
+    if (auto* e = qobject_cast<QLineEdit*>(widget))
+        text = e->text();
+    else if (auto* e = qobject_cast<TextEdit*>(widget))
+        text = e->plainText();
+    else
+        return;
+    // Character positions count code points; the widget counts UTF-16 units.
+    auto unitOf = [&](std::int64_t chars) {
+        int unit = 0;
+        for (std::int64_t n = 0; n < chars && unit < text.size(); ++n)
+            unit += (text.at(unit).isHighSurrogate() && unit + 1 < text.size()) ? 2 : 1;
+        return unit;
+    };
+    const int from = unitOf(std::max<std::int64_t>(0, start));
+    const int to = std::max(from, unitOf(std::max<std::int64_t>(0, end)));
+    if (auto* e = qobject_cast<QLineEdit*>(widget)) {
+        e->setSelection(from, to - from);
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(widget)) {
+        QTextCursor cursor = e->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        e->setTextCursor(cursor);
+    }
+}
+
+// ---- The user's actions ----
+
+void WindowView::fire(ComponentId id, EventNumber e, std::int64_t a, std::int64_t b)
+{
+    platform::FireEvent(ComponentRef{id_, id}, e, EventArgs{a, b});
+}
+
+void WindowView::userEdited(ComponentId id, const QString& text)
+{
+    platform::UserEditedContent(ComponentRef{id_, id}, WidgetToModelText(text));
+}
+
+void WindowView::userChose(ComponentId id, int index)
+{
+    const WindowId wid = id_;
+    QPointer<WindowView> self(this);
+    platform::UserChoseItem(ComponentRef{wid, id}, index + 1);
+    Window* w = platform::FindWindow(wid);
+    if (!self || !w)
+        return;
+    if (Control* c = w->Find(id))
+        apply(*w, *c, PropertyCurrentItem);
+}
+
+void WindowView::userToggled(ComponentId id, bool checked)
+{
+    // A radio button the user picks turns off the others of its group: the radio
+    // buttons of the same container (and tab page). Like the program's own writes,
+    // that raises no event for them.
+    if (Window* w = platform::FindWindow(id_)) {
+        if (Control* c = w->Find(id); c && c->def.kind == ControlKind::RadioButton && checked) {
+            for (auto& other : w->controls) {
+                if (other.get() != c && other->def.kind == ControlKind::RadioButton &&
+                    other->container == c->container && other->def.page == c->def.page &&
+                    other->Int(PropertyChecked) != 0)
+                    platform::WriteUnitProperty(ComponentRef{id_, other->id}, PropertyChecked, std::int64_t{0});
+            }
+        }
+    }
+    QPointer<WindowView> self(this);
+    platform::UserToggledCheck(ComponentRef{id_, id}, checked);
+    if (self)
+        resyncChecks();
+}
+
+void WindowView::resyncChecks()
+{
+    Window* w = platform::FindWindow(id_);
+    if (!w)
+        return;
+    for (auto& c : w->controls) {
+        if (c->def.kind == ControlKind::CheckBox || c->def.kind == ControlKind::RadioButton)
+            apply(*w, *c, PropertyChecked);
+    }
+}
+
+void WindowView::userChangedPage(ComponentId id, int page)
+{
+    QPointer<WindowView> self(this);
+    platform::UserChangedPage(ComponentRef{id_, id}, page);
+    Window* w = platform::FindWindow(id_);
+    if (self && w)
+        refreshVisibility(*w);
+}
+
+void WindowView::userCaptionButton(int number)
+{
+    platform::UserClickedCaptionButton(id_, number);
+}
+
+void WindowView::closeEvent(QCloseEvent* e)
+{
+    // The model decides: it destroys the view through WindowDestroyed.
+    e->ignore();
+    platform::UserClosedWindow(id_);
+}
+
+void WindowView::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::WindowStateChange) {
+        if (Window* w = platform::FindWindow(id_))
+            w->minimised = isMinimized();
+    }
+    QWidget::changeEvent(e);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,63 @@
+// The view of one model window: a top-level widget with one child widget per
+// control, placed at the control's window client coordinates, in control order so
+// that a control stacks above the containers listed before it.
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <unordered_map>
+
+namespace platform::qt {
+
+class CaptionBar;
+
+class WindowView : public QWidget {
+    Q_OBJECT
+public:
+    explicit WindowView(Window& w);
+
+    WindowId windowId() const { return id_; }
+    QWidget* widgetOf(ComponentId id) const;
+
+    // A control made at run time: its widget goes right above its source's.
+    void addControl(Window& w, Control& c);
+    void removeControl(const Control& c);
+    // Mirrors one property the program wrote; raises no event.
+    void apply(Window& w, Control& c, PropertyIndex p);
+    void applyItems(Control& c);
+    // Shows exactly the controls the model shows (visibility and tab pages).
+    void refreshVisibility(Window& w);
+    // Selects characters start..end of an edit box (0-based, end exclusive, clamped;
+    // a line break counts as one character).
+    void selectText(Control& c, std::int64_t start, std::int64_t end);
+    bool isMinimisedView() const { return isMinimized(); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    QWidget* makeWidget(Window& w, Control& c);
+    void applyAll(Window& w, Control& c);
+    void applyGeometry(Control& c);
+    void applyIcon(Control& c);
+    void applyColours(Control& c);
+    // The user's actions; each re-reads the model afterwards, since a handler may
+    // have changed or destroyed anything.
+    void fire(ComponentId id, EventNumber e, std::int64_t a = 0, std::int64_t b = 0);
+    void userEdited(ComponentId id, const QString& text);
+    void userChose(ComponentId id, int index);
+    void userToggled(ComponentId id, bool checked);
+    void userChangedPage(ComponentId id, int page);
+    void userCaptionButton(int number);
+    void resyncChecks();
+
+    WindowId id_ = 0;
+    std::unordered_map<ComponentId, QPointer<QWidget>> widgets_;
+    QPointer<CaptionBar> caption_;
+};
+
+}  // namespace platform::qt

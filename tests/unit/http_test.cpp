@@ -1,0 +1,270 @@
+// HttpReadFile against a real HTTP server on the loopback interface.
+#include "platform/http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using platform::ByteSet;
+using platform::HttpReadFile;
+using platform::HttpReadFileLimits;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kBodyLimit = 64 * 1024;
+
+ByteSet Bytes(std::string_view s) { return ByteSet(s.begin(), s.end()); }
+
+// Every byte value, zeros included, twice, and a zero at the end.
+std::string BinaryBody() {
+    std::string body;
+    for (int round = 0; round < 2; ++round) {
+        for (int b = 0; b < 256; ++b) body += static_cast<char>(b);
+    }
+    body += '\0';
+    return body;
+}
+
+long long MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+// A loopback socket that accepts connections (the kernel completes them) but never
+// answers.
+class SilentListener {
+public:
+    SilentListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+            ::listen(fd_, 8) == 0 && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
+            port_ = ntohs(addr.sin_port);
+        }
+    }
+    ~SilentListener() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// A port on which nothing listens: bound once, then closed again.
+int DeadPort() {
+    int port;
+    {
+        SilentListener listener;
+        port = listener.port();
+    }
+    return port;
+}
+
+class HttpReadFileTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // A proxy from the environment must not stand between the test and its server.
+        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+    }
+
+    void SetUp() override {
+        saved_ = HttpReadFileLimits();
+        HttpReadFileLimits() = {.connectTimeoutMs = 1000, .totalTimeoutMs = 3000,
+                                .maxBodyBytes = kBodyLimit, .maxRedirects = 5};
+
+        server_.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(BinaryBody(), "application/octet-stream");
+        });
+        server_.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.matches[1]);
+            res.set_content("<html>page of status " + std::string(req.matches[1]) + "</html>", "text/html");
+        });
+        server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("/bytes", 302);
+            res.set_content("moved", "text/plain");
+        });
+        server_.Get("/hop/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+            int left = std::stoi(req.matches[1]);
+            if (left == 0) {
+                res.set_content("arrived", "text/plain");
+            } else {
+                res.set_redirect("/hop/" + std::to_string(left - 1), 302);
+            }
+        });
+        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/passwd", 302);
+        });
+        server_.Get("/to-ftp", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("ftp://127.0.0.1:" + std::to_string(port_) + "/bytes", 302);
+        });
+        // N bytes with a Content-Length.
+        server_.Get("/sized/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 'a'), "application/octet-stream");
+        });
+        // N bytes in chunks, the length not told in advance.
+        server_.Get("/chunked/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+            auto left = std::make_shared<std::size_t>(std::stoul(req.matches[1]));
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [left](std::size_t, httplib::DataSink& sink) {
+                                                 std::string chunk(std::min<std::size_t>(*left, 1000), 'b');
+                                                 *left -= chunk.size();
+                                                 if (!chunk.empty() && !sink.write(chunk.data(), chunk.size())) {
+                                                     return false;
+                                                 }
+                                                 if (*left == 0) sink.done();
+                                                 return true;
+                                             });
+        });
+        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [](std::size_t, httplib::DataSink& sink) {
+                                                 std::string chunk(16384, 'c');
+                                                 return sink.write(chunk.data(), chunk.size());
+                                             });
+        });
+        server_.Get("/echo/.*", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.target, "text/plain");
+        });
+
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port_, 0);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 2000 && !server_.is_running(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(server_.is_running());
+    }
+
+    void TearDown() override {
+        server_.stop();
+        if (thread_.joinable()) thread_.join();
+        HttpReadFileLimits() = saved_;
+    }
+
+    std::string Url(std::string_view path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    platform::HttpLimits saved_;
+};
+
+TEST_F(HttpReadFileTest, BodiesComeBackExactlyWhateverTheStatus) {
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"binary_200", "/bytes", BinaryBody()},
+        {"page_of_404", "/status/404", "<html>page of status 404</html>"},
+        {"page_of_500", "/status/500", "<html>page of status 500</html>"},
+        {"redirect_followed", "/moved", BinaryBody()},
+        {"five_redirects_followed", "/hop/5", "arrived"},
+        {"body_at_the_limit", "/sized/" + std::to_string(kBodyLimit), std::string(kBodyLimit, 'a')},
+        {"chunked_body_at_the_limit", "/chunked/" + std::to_string(kBodyLimit), std::string(kBodyLimit, 'b')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HttpReadFile(Url(c.path)), Bytes(c.body));
+    }
+}
+
+TEST_F(HttpReadFileTest, RefusedRedirectsAndOversizedBodiesGiveNothingPromptly) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"redirect_to_file_url", "/to-file"},
+        {"redirect_to_ftp_url", "/to-ftp"},
+        {"six_redirects", "/hop/6"},
+        {"body_over_the_limit", "/sized/" + std::to_string(kBodyLimit + 1)},
+        {"chunked_body_over_the_limit", "/chunked/" + std::to_string(kBodyLimit + 1)},
+        {"endless_body", "/endless"},
+    };
+    for (const auto& [name, path] : cases) {
+        SCOPED_TRACE(name);
+        auto start = Clock::now();
+        EXPECT_TRUE(HttpReadFile(Url(path)).empty());
+        // Well inside the 3 s total limit: refused at once, not timed out.
+        EXPECT_LT(MillisecondsSince(start), 1500);
+    }
+}
+
+TEST_F(HttpReadFileTest, AddressesThatAreNotHttpGiveNothingAtOnce) {
+    const std::string port = std::to_string(port_);
+    const std::vector<std::string> addresses = {
+        "",
+        "   ",
+        "file:///etc/passwd",
+        "ftp://127.0.0.1:" + port + "/bytes",
+        "gopher://127.0.0.1:" + port + "/",
+        "127.0.0.1:" + port + "/bytes",  // no scheme
+        "//127.0.0.1:" + port + "/bytes",
+        "http://",
+        "http://[::1",
+        "https//127.0.0.1:" + port + "/bytes",
+    };
+    for (const std::string& address : addresses) {
+        SCOPED_TRACE(address);
+        auto start = Clock::now();
+        EXPECT_TRUE(HttpReadFile(address).empty());
+        EXPECT_LT(MillisecondsSince(start), 500);
+    }
+}
+
+TEST_F(HttpReadFileTest, SurroundingBlanksAreDropped) {
+    EXPECT_EQ(HttpReadFile(" \t" + Url("/bytes") + "\r\n"), Bytes(BinaryBody()));
+}
+
+TEST_F(HttpReadFileTest, NonAsciiCharactersReachTheServerAsPercentEncodedUtf8) {
+    // GBK: 图 CD BC, 片 C6 AC, 表 B1 ED, 乗 81 5C (its second byte is a backslash).
+    // UTF-8: 图 E5 9B BE, 片 E7 89 87, 表 E8 A1 A8, 乗 E4 B9 97.
+    std::string address = Url("/echo/\xCD\xBC\xC6\xAC.jpg?name=\xB1\xED a&x=%41&k=\x81\x5C");
+    EXPECT_EQ(HttpReadFile(address),
+              Bytes("/echo/%E5%9B%BE%E7%89%87.jpg?name=%E8%A1%A8%20a&x=%41&k=%E4%B9%97"));
+}
+
+TEST_F(HttpReadFileTest, SchemeIsCaseInsensitive) {
+    EXPECT_EQ(HttpReadFile("HTTP://127.0.0.1:" + std::to_string(port_) + "/status/200"),
+              Bytes("<html>page of status 200</html>"));
+}
+
+TEST(HttpReadFileDeadEndsTest, ServerThatNeverAnswersGivesNothingWithinTheTimeout) {
+    platform::HttpLimits saved = HttpReadFileLimits();
+    HttpReadFileLimits() = {.connectTimeoutMs = 500, .totalTimeoutMs = 800, .maxBodyBytes = kBodyLimit,
+                            .maxRedirects = 5};
+    SilentListener silent;
+    ASSERT_GT(silent.port(), 0);
+    auto start = Clock::now();
+    EXPECT_TRUE(HttpReadFile("http://127.0.0.1:" + std::to_string(silent.port()) + "/picture.jpg").empty());
+    long long elapsed = MillisecondsSince(start);
+    EXPECT_GE(elapsed, 700);  // it did wait for an answer
+    EXPECT_LT(elapsed, 2500);
+    HttpReadFileLimits() = saved;
+}
+
+TEST(HttpReadFileDeadEndsTest, PortWithoutServerGivesNothing) {
+    int port = DeadPort();
+    ASSERT_GT(port, 0);
+    auto start = Clock::now();
+    EXPECT_TRUE(HttpReadFile("http://127.0.0.1:" + std::to_string(port) + "/picture.jpg").empty());
+    EXPECT_LT(MillisecondsSince(start), 2000);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "generators/background_window.h"
+#include "platform/controls.h"
+#include "platform/runtime.h"
+#include "shell/globals.h"
+#include "shell/main_window.h"
+#include "shell/program.h"
+#include "tests/support/test_host.h"
+
+#include <cstdio>
+
+using namespace platform;
+using namespace testing_host;
+
+namespace {
+
+class ProgramLifecycleTest : public WindowTest {
+protected:
+    // ProgramEntry as the run time calls it, then the end-of-run clean-up.
+    int Run()
+    {
+        int rc = ProgramEntry();
+        RunEndOfRunCleanup();
+        return rc;
+    }
+};
+
+TEST_F(ProgramLifecycleTest, StartsWithTheGlobalListsAndTheMainWindow)
+{
+    host.loopScript = {[&] {
+        EXPECT_EQ(SystemAvatarAddresses.Count(), 13);
+        EXPECT_EQ(SlotAvatarAddresses.Count(), 8);
+        EXPECT_TRUE(WangwangAccounts.Empty());
+        EXPECT_TRUE(LinkAddresses.Empty());
+        EXPECT_TRUE(VisitedBoxTags.Empty());
+        EXPECT_TRUE(ServiceKeyNames.Empty());
+        EXPECT_EQ(SystemAvatarAddresses[13], "");
+        EXPECT_EQ(OpenWindows().size(), 1u);
+        EXPECT_TRUE(IsWindowOpen(MainWindow));
+        CloseWindow(MainWindow);
+    }};
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(ExitRoutineRuns(), 1);
+    EXPECT_EQ(SystemAvatarAddresses.Count(), 0) << "FreeGlobals released the lists";
+}
+
+TEST_F(ProgramLifecycleTest, ClosingTheMainWindowKeepsTheRunWhileAToolWindowIsOpen)
+{
+    host.loopScript = {
+        [&] { Click(MainWindow, "超级按钮EX__自定义背景"); },
+        [&] {
+            CaptionButton(MainWindow, 3);
+            EXPECT_FALSE(IsWindowOpen(MainWindow));
+            EXPECT_TRUE(IsWindowOpen(BackgroundWindow));
+            EXPECT_EQ(host.quitCount, 0);
+            EXPECT_EQ(ExitRoutineRuns(), 0);
+        },
+        [&] {
+            // The tool window still works on its own.
+            Click(BackgroundWindow, "按钮EX_生成代码");
+            CloseWindow(BackgroundWindow);
+        },
+    };
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(host.quitCount, 1);
+    EXPECT_EQ(ExitRoutineRuns(), 1);
+    EXPECT_TRUE(host.clipboard.has_value());
+}
+
+TEST_F(ProgramLifecycleTest, GlobalStateOutlivesClosingAWindow)
+{
+    FullScreenContent = "kept";
+    Open(BackgroundWindow);
+    CloseWindow(BackgroundWindow);
+    EXPECT_EQ(FullScreenContent, "kept");
+}
+
+TEST_F(ProgramLifecycleTest, EndOfRunCleanupRunsTheExitRoutineOnce)
+{
+    host.loopScript = {[&] { CloseWindow(MainWindow); }};
+    Run();
+    RunEndOfRunCleanup();
+    EXPECT_EQ(ExitRoutineRuns(), 1);
+}
+
+TEST_F(ProgramLifecycleTest, MessageLoopReturnsAtOnceWithNoWindow)
+{
+    RunMessageLoop();
+    EXPECT_EQ(host.quitCount, 0);
+}
+
+void ReportExitRoutine() { std::fputs("[exit routine]\n", stderr); }
+
+using ProgramLifecycleDeathTest = ProgramLifecycleTest;
+
+TEST_F(ProgramLifecycleDeathTest, FatalErrorShowsTheBoxRunsTheExitRoutineOnceAndExitsMinusOne)
+{
+    auto fatal = [&] {
+        Open(MainWindow);
+        RegisterExitRoutine(&ReportExitRoutine);
+        GetComponentByTag(MainWindow, 99);
+    };
+    EXPECT_EXIT(fatal(), ::testing::ExitedWithCode(255),
+                "\\[fatal box\\] 运行时出错!\r\n错误信息：未找到指定标记的组件\n\\[exit routine\\]\n$");
+}
+
+TEST_F(ProgramLifecycleDeathTest, FatalErrorTextCarriesTheErrorNumber)
+{
+    EXPECT_EQ(U(RuntimeErrorText(5, G("类型不符"))), "运行时出错!\r\n错误代码：5\r\n错误信息：类型不符");
+    auto wrongKind = [&] {
+        Open(MainWindow);
+        GetComponentByTag(MainWindow, 1, ControlKind::EditBox);
+    };
+    EXPECT_EXIT(wrongKind(), ::testing::ExitedWithCode(255), "错误代码：5");
+}
+
+TEST_F(ProgramLifecycleDeathTest, ListIndexOutOfRangeIsFatal)
+{
+    EXPECT_EXIT(SlotAvatarAddresses[9], ::testing::ExitedWithCode(255), "运行时出错!");
+    EXPECT_EXIT(SlotAvatarAddresses[0], ::testing::ExitedWithCode(255), "运行时出错!");
+}
+
+}  // namespace
