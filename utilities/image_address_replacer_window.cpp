@@ -49,33 +49,31 @@ TextValue RewriteTable(std::string_view table, const std::vector<TextValue>& add
     out.reserve(table.size());
     std::int64_t copied = 0;                         // bytes of the table already in `out`
     std::int64_t from = FindText(table, "<table ");  // -1 when absent: search from byte 1
-    for (const auto& address : addresses) {
-        for (;;) {
-            const std::int64_t p = FindText(table, "img src=", from);
-            if (p <= 0)
-                return out.append(table.substr(static_cast<std::size_t>(copied)));
-            const std::int64_t e = FindText(table, ".gif", p);
-            // The first ">" from the byte after "img src=" on, as a 1-based position (none:
-            // the tag runs to the end). ">" is never the second byte of a Chinese character,
-            // so a plain byte search finds it even in text with stray bytes.
-            const auto found = table.find('>', static_cast<std::size_t>(p + 7));
-            const std::int64_t close = found == std::string_view::npos
-                                           ? GetTextLength(table) + 1
-                                           : static_cast<std::int64_t>(found) + 1;
-            // ".gif" must come after the kept byte and before the tag closes.
-            const bool endsInGif = e >= p + 9 && e < close;
-            if (!endsInGif) {
-                from = p + 8;  // this element keeps its value; the address goes to the next
-                continue;
-            }
-            out.append(table.substr(static_cast<std::size_t>(copied), static_cast<std::size_t>(p + 8 - copied)));
-            out.append(address);
-            copied = e - 1;  // ".gif" and what follows stay
-            from = e;
-            break;
+    std::size_t next = 0;                            // the address that goes in next
+    while (next < addresses.size()) {
+        const std::int64_t p = FindText(table, "img src=", from);
+        if (p <= 0)
+            break;  // no element left: the remaining addresses are ignored
+        const std::int64_t e = FindText(table, ".gif", p);
+        // The first ">" from the byte after "img src=" on, as a 1-based position (none:
+        // the tag runs to the end). ">" is never the second byte of a Chinese character,
+        // so a plain byte search finds it even in text with stray bytes.
+        const auto found = table.find('>', static_cast<std::size_t>(p + 7));
+        const std::int64_t close = found == std::string_view::npos ? GetTextLength(table) + 1
+                                                                   : static_cast<std::int64_t>(found) + 1;
+        // ".gif" must come after the kept byte and before the tag closes; otherwise this
+        // element keeps its value and the address goes to the next one.
+        if (e < p + 9 || e >= close) {
+            from = p + 8;
+            continue;
         }
+        out.append(table.substr(static_cast<std::size_t>(copied), static_cast<std::size_t>(p + 8 - copied)));
+        out.append(addresses[next++]);
+        copied = e - 1;  // ".gif" and what follows stay
+        from = e;
     }
-    return out.append(table.substr(static_cast<std::size_t>(copied)));
+    out.append(table.substr(static_cast<std::size_t>(copied)));
+    return out;
 }
 
 void ReplaceImageAddresses(const EventArgs&)

@@ -418,6 +418,21 @@ void TabFrame::paintEvent(QPaintEvent*)
     p.drawRect(page.adjusted(0, 0, -1, -1));
 }
 
+// ---- ComboBox ----
+
+void ComboBox::paintEvent(QPaintEvent* e)
+{
+    QComboBox::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(isEnabled() ? arrowColor_ : palette().color(QPalette::Disabled, QPalette::WindowText), 1.5);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    const QPointF c(width() - 10.5, height() / 2.0 + 0.5);
+    p.drawPolyline(QPolygonF({QPointF(c.x() - 3.5, c.y() - 2), c, QPointF(c.x() + 3.5, c.y() - 2)}).translated(0, 1));
+}
+
 // ---- Edit boxes ----
 
 void LineEdit::mousePressEvent(QMouseEvent* e)

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -197,6 +198,21 @@ private:
     QTabBar* tabs_ = nullptr;
     QColor frameColor_{0xF0, 0xDD, 0xD5};
     QColor pageColor_{Qt::white};
+};
+
+// 组合框EX and the plain 组合框: a drop-down list that draws its own arrow (the
+// skin's stylesheet styles the box, which leaves the arrow to the widget).
+class ComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QColor arrowColor MEMBER arrowColor_)
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor arrowColor_{0x9A, 0x85, 0x7C};
 };
 
 // 编辑框EX, single line. `pressed` follows the widget's own press handling, so a

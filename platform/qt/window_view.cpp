@@ -23,7 +23,8 @@ namespace {
 // Host-only drawing hints of a control (the layout's "style" object).
 struct StyleHints {
     std::optional<Qt::Alignment> align;
-    int fontSize = 0;  // pixels
+    int fontSize = 0;     // pixels
+    int wordSpacing = 0;  // pixels added to every space
     bool bold = false;
     bool link = false;
 };
@@ -44,6 +45,7 @@ StyleHints ParseHints(const std::string& extra)
         h.align = Qt::AlignLeft | Qt::AlignVCenter;
     h.fontSize = o.value(QStringLiteral("fontSize")).toInt(0);
     h.bold = o.value(QStringLiteral("bold")).toBool(false);
+    h.wordSpacing = o.value(QStringLiteral("wordSpacing")).toInt(0);
     h.link = o.value(QStringLiteral("link")).toBool(false);
     return h;
 }
@@ -193,7 +195,7 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
     }
     case ControlKind::ComboBox:
     case ControlKind::PlainComboBox: {
-        auto* box = new QComboBox(this);
+        auto* box = new ComboBox(this);
         box->setObjectName(c.def.kind == ControlKind::ComboBox ? QStringLiteral("lqCombo")
                                                                : QStringLiteral("lqPlainCombo"));
         box->setEditable(false);
@@ -266,11 +268,12 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         break;
     }
 
-    if (hints.fontSize > 0 || hints.bold) {
+    if (hints.fontSize > 0 || hints.bold || hints.wordSpacing != 0) {
         QFont f = widget->font();
         if (hints.fontSize > 0)
             f.setPixelSize(hints.fontSize);
         f.setBold(hints.bold);
+        f.setWordSpacing(hints.wordSpacing);
         if (auto* sb = qobject_cast<SuperButton*>(widget))
             sb->setCaptionFont(f);
         else

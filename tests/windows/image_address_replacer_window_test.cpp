@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 using namespace platform;
@@ -33,6 +34,8 @@ struct ReplaceCase {
     const char* addresses;  // UTF-8
     const char* expected;   // UTF-8: the clipboard text
 };
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplaceCases : public ImageAddressReplacerTest, public ::testing::WithParamInterface<ReplaceCase> {};
 

@@ -1,0 +1,241 @@
+#!/usr/bin/env bash
+# Makes the program's pictures (window icon, tool and category buttons, banners) into
+# resources/pictures/ with ImageMagick 6. The outputs are committed; run this again
+# only after changing a picture here. Output is reproducible: no dates in the files.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$root/resources/pictures"
+mkdir -p "$out"
+
+# The real ImageMagick, not a stand-in that may come first on PATH.
+IM="${IM_CONVERT:-}"
+if [ -z "$IM" ]; then
+  for c in /usr/bin/convert-im6.q16 /usr/bin/convert; do
+    if [ -x "$c" ] && "$c" -version 2>/dev/null | grep -q ImageMagick; then IM="$c"; break; fi
+  done
+fi
+[ -n "$IM" ] || { echo "make-pictures: ImageMagick's convert is missing (apt-get install imagemagick)" >&2; exit 1; }
+
+FONT="${LQ_FONT:-/usr/share/fonts/truetype/wqy/wqy-microhei.ttc}"
+[ -f "$FONT" ] || { echo "make-pictures: font $FONT is missing (apt-get install fonts-wqy-microhei)" >&2; exit 1; }
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+# PNG without time stamps or text chunks, so that the same input gives the same bytes.
+png_opts=(-strip -define png:exclude-chunks=date,time,tEXt,zTXt,iTXt -define png:compression-level=9)
+
+# The skin's colours.
+CORAL='#FF7A59'
+ORANGE='#FF9F5A'
+DEEP='#E8603C'
+
+# tile SIZE RADIUS TOP BOTTOM FILE: a rounded square with a vertical gradient.
+tile() {
+  local size=$1 r=$2 top=$3 bottom=$4 file=$5 m=$(( $1 - 1 ))
+  "$IM" -size "${size}x${size}" "gradient:${top}-${bottom}" \
+    \( -size "${size}x${size}" xc:none -fill white -draw "roundrectangle 0,0 $m,$m $r,$r" \) \
+    -alpha set -compose DstIn -composite "$file"
+}
+
+# glyph TILE OUT MVG...: draws white strokes and fills on a tile.
+glyph() {
+  local tilefile=$1 file=$2; shift 2
+  "$IM" "$tilefile" -stroke white -fill none -strokewidth 2.6 -draw "stroke-linecap round stroke-linejoin round $*" \
+    "${png_opts[@]}" "PNG32:$file"
+}
+
+# ---- Tool buttons: 48x48 glyphs on coloured tiles ----
+declare -A TOP BOTTOM
+set_tile() { TOP[$1]=$2; BOTTOM[$1]=$3; }
+set_tile coral  '#FF9A7A' '#FF6B47'
+set_tile orange '#FFBE6E' '#FF9433'
+set_tile rose   '#FF8FA8' '#F2557A'
+set_tile teal   '#5ED3C3' '#1FA896'
+set_tile sky    '#74BDFB' '#3D8FEA'
+set_tile violet '#A98BF0' '#7A57D6'
+set_tile amber  '#FFD36B' '#F5A623'
+set_tile green  '#86D98A' '#43A95A'
+set_tile slate  '#A7B3C2' '#7A8799'
+
+for t in coral orange rose teal sky violet amber green slate; do
+  tile 48 11 "${TOP[$t]}" "${BOTTOM[$t]}" "$tmp/tile_$t.png"
+done
+
+# Full-screen module: four corner brackets round a panel.
+glyph "$tmp/tile_coral.png" "$out/tool_fullscreen.png" \
+  "polyline 12,20 12,12 20,12 polyline 28,12 36,12 36,20 polyline 36,28 36,36 28,36 polyline 20,36 12,36 12,28" \
+  "fill white stroke none roundrectangle 18,18 30,30 2,2"
+
+# Carousel: a slide between two others, and page dots.
+glyph "$tmp/tile_orange.png" "$out/tool_carousel.png" \
+  "roundrectangle 16,12 32,30 2,2 line 11,15 11,27 line 37,15 37,27" \
+  "fill white stroke none circle 19,36.5 19,38 circle 24,36.5 24,38.4 circle 29,36.5 29,38"
+
+# Side module: a page with a bar at its side.
+glyph "$tmp/tile_teal.png" "$out/tool_side.png" \
+  "roundrectangle 11,12 37,36 3,3 line 15,18 23,18 line 15,24 23,24 line 15,30 21,30" \
+  "fill white stroke none roundrectangle 28,15 34,33 1.5,1.5"
+
+# Background: a landscape picture.
+glyph "$tmp/tile_sky.png" "$out/tool_background.png" \
+  "roundrectangle 10,12 38,36 3,3" \
+  "fill white stroke none polygon 13,33 20,23 25,29 29,25 35,33 circle 31,18 31,20.6"
+
+# Navigation style: a bar with a menu dropping from it.
+glyph "$tmp/tile_violet.png" "$out/tool_navcss.png" \
+  "fill white stroke none roundrectangle 10,12 38,20 2,2" \
+  "stroke white fill none roundrectangle 14,24 28,37 2,2 line 18,29 24,29 line 18,33 24,33"
+
+# Customer-service centre: a headset.
+glyph "$tmp/tile_rose.png" "$out/tool_service_center.png" \
+  "arc 12,11 36,35 185,355" \
+  "fill white stroke none roundrectangle 10,23 16,33 2,2 roundrectangle 32,23 38,33 2,2" \
+  "stroke white fill none path 'M 35,33 Q 35,38 27,38' fill white stroke none circle 26,38 26,39.8"
+
+# Favourites: a star.
+glyph "$tmp/tile_amber.png" "$out/tool_favorite.png" \
+  "fill white stroke white stroke-width 1.5 polygon 24,10.5 27.5,19.3 37,19.9 29.7,26 32.1,35.3 24,30.2 15.9,35.3 18.3,26 11,19.9 20.5,19.3"
+
+# Shop footer: a page with a band at the bottom.
+glyph "$tmp/tile_green.png" "$out/tool_footer.png" \
+  "roundrectangle 11,11 37,37 3,3 line 15,17 33,17 line 15,22 28,22" \
+  "fill white stroke none roundrectangle 11,28 37,37 3,3"
+
+# Super customer-service banner: a chat bubble.
+glyph "$tmp/tile_coral.png" "$out/tool_super_service.png" \
+  "roundrectangle 10,12 38,31 7,7 polyline 17,31 16,38 24,31" \
+  "fill white stroke none circle 18,21.5 18,23.5 circle 24,21.5 24,23.5 circle 30,21.5 30,23.5"
+
+# In development: a gear.
+"$IM" "$tmp/tile_slate.png" -fill white -stroke none -draw "
+  push graphic-context translate 24,24
+  circle 0,0 0,9
+  rotate 0 roundrectangle -2.6,-13 2.6,-6 1,1 rotate 45 roundrectangle -2.6,-13 2.6,-6 1,1
+  rotate 45 roundrectangle -2.6,-13 2.6,-6 1,1 rotate 45 roundrectangle -2.6,-13 2.6,-6 1,1
+  rotate 45 roundrectangle -2.6,-13 2.6,-6 1,1 rotate 45 roundrectangle -2.6,-13 2.6,-6 1,1
+  rotate 45 roundrectangle -2.6,-13 2.6,-6 1,1 rotate 45 roundrectangle -2.6,-13 2.6,-6 1,1
+  pop graphic-context" \
+  -fill '#8D99AA' -draw "circle 24,24 24,27.5" "${png_opts[@]}" "PNG32:$out/tool_dev.png"
+
+# Image-address replacer: two arrows swapping.
+glyph "$tmp/tile_orange.png" "$out/tool_replacer.png" \
+  "line 11,18 33,18 line 15,30 37,30" \
+  "fill white stroke none polygon 32,13 39,18 32,23 polygon 16,25 9,30 16,35"
+
+# Screen colour picker: a pipette.
+"$IM" "$tmp/tile_teal.png" -fill white -stroke none -draw "
+  push graphic-context translate 25,23 rotate 45
+  roundrectangle -4.5,-16 4.5,-7 3.5,3.5
+  roundrectangle -7,-7.5 7,-4 1.5,1.5
+  pop graphic-context" \
+  -fill none -stroke white -strokewidth 2.2 -draw "
+  push graphic-context translate 25,23 rotate 45
+  roundrectangle -2.6,-4 2.6,12 1,1
+  pop graphic-context" \
+  -fill white -stroke none -draw "circle 13.5,35.5 13.5,37.2" "${png_opts[@]}" "PNG32:$out/tool_color_picker.png"
+
+# Wangwang: the first character of the chat service's name.
+"$IM" "$tmp/tile_sky.png" -font "$FONT" -pointsize 26 -fill white -gravity center \
+  -annotate +0+1 "旺" "${png_opts[@]}" "PNG32:$out/tool_wangwang.png"
+
+# Page visits: rising bars.
+glyph "$tmp/tile_violet.png" "$out/tool_traffic.png" \
+  "fill white stroke none roundrectangle 12,28 17,37 1,1 roundrectangle 21,22 26,37 1,1 roundrectangle 30,15 35,37 1,1" \
+  "stroke white fill none polyline 11,20 18,14 23,17 33,9 fill white stroke none polygon 29,8 36,7 35,13"
+
+# ---- Category buttons: 64x64, the skin's accent ----
+tile 64 15 '#FF9A7A' '#FF6B47' "$tmp/cat_coral.png"
+tile 64 15 '#FFBE6E' '#FF9433' "$tmp/cat_orange.png"
+tile 64 15 '#FF9A8E' '#EE5F6E' "$tmp/cat_rose.png"
+
+# Decoration software: a painter's palette.
+"$IM" "$tmp/cat_coral.png" -stroke none -fill white \
+  -draw "path 'M 32,13 C 45,13 52,21 52,30 C 52,38 46,40 41,38 C 37,37 35,40 37,44 C 39,49 35,51 31,51 C 20,51 12,43 12,32 C 12,21 20,13 32,13 Z'" \
+  -fill '#FF6B47' -draw "circle 22,27 22,30.5" -fill '#26A69A' -draw "circle 31,21 31,24.5" \
+  -fill '#3D8FEA' -draw "circle 41,25 41,28.5" -fill '#F5A623' -draw "circle 21,38 21,41.5" \
+  "${png_opts[@]}" "PNG32:$out/cat_decoration.png"
+
+# Utilities: a tool box.
+"$IM" "$tmp/cat_orange.png" -stroke white -fill none -strokewidth 3.5 \
+  -draw "roundrectangle 24,16 40,28 3,3" -stroke none -fill white \
+  -draw "roundrectangle 12,24 52,49 4,4" -fill '#FF9433' -draw "rectangle 12,33 52,35.5" \
+  -draw "roundrectangle 28,30 36,39 1.5,1.5" "${png_opts[@]}" "PNG32:$out/cat_utilities.png"
+
+# Design material: two pictures, one behind the other.
+"$IM" "$tmp/cat_rose.png" -stroke white -fill none -strokewidth 3 \
+  -draw "roundrectangle 20,13 51,38 3,3" -stroke none -fill white \
+  -draw "roundrectangle 12,22 44,50 3,3" -fill '#EE5F6E' \
+  -draw "polygon 16,46 24,35 30,42 34,38 40,46" -draw "circle 35,29 35,32" \
+  "${png_opts[@]}" "PNG32:$out/cat_material.png"
+
+# ---- Window icon: 32x32, 32-bit ----
+tile 32 8 '#FF9A7A' '#FF6B47' "$tmp/icon_tile.png"
+"$IM" "$tmp/icon_tile.png" -font "$FONT" -pointsize 21 -fill white -gravity center -annotate +0+0 "澜" \
+  -strip -depth 8 -define bmp:format=bmp4 "PNG32:$tmp/icon.png"
+"$IM" "$tmp/icon.png" -strip "$out/app_icon.ico"
+
+# ---- Banners: the tool's name on the skin's gradient ----
+# banner W H TITLE SUBTITLE GLYPH OUT
+banner() {
+  local w=$1 h=$2 title=$3 sub=$4 glyphfile=$5 file=$6
+  local ts=$(( h * 30 / 100 )) ss=$(( h * 15 / 100 ))
+  local gs=$(( h - 22 ))
+  local tx=$(( gs + 30 ))
+  "$IM" -size "${w}x${h}" "gradient:${CORAL}-${ORANGE}" -rotate -90 -resize "${w}x${h}!" \
+    -fill 'rgba(255,255,255,0.13)' -draw "circle $(( w - 60 )),$(( h / 2 )) $(( w - 60 )),$(( h / 2 - h ))" \
+    -fill 'rgba(255,255,255,0.10)' -draw "circle $(( w - 10 )),$(( h + 5 )) $(( w - 10 )),$(( h / 3 ))" \
+    -fill 'rgba(255,255,255,0.16)' -draw "circle $(( w - 130 )),12 $(( w - 130 )),30" \
+    \( "$glyphfile" -resize "${gs}x${gs}" \) -gravity west -geometry +18+0 -composite \
+    -gravity northwest -font "$FONT" \
+    -fill 'rgba(120,40,20,0.25)' -pointsize "$ts" -annotate "+$(( tx + 1 ))+$(( h / 2 - ts - 1 ))" "$title" \
+    -fill white -pointsize "$ts" -annotate "+${tx}+$(( h / 2 - ts - 2 ))" "$title" \
+    -fill 'rgba(255,255,255,0.92)' -pointsize "$ss" -annotate "+${tx}+$(( h / 2 + 6 ))" "$sub" \
+    "${png_opts[@]}" "$file"
+}
+# The glyphs on the banners: white on a translucent white tile.
+banner_glyph() {
+  local src=$1 file=$2
+  "$IM" -size 48x48 xc:none -fill 'rgba(255,255,255,0.22)' -draw "roundrectangle 0,0 47,47 11,11" \
+    \( "$src" -fill white -colorize 100 \( "$src" -channel RGB -separate -evaluate-sequence min -threshold 92% \) \
+       -alpha off -compose CopyOpacity -composite \) -compose Over -composite "$file"
+}
+banner_glyph "$out/tool_background.png" "$tmp/g_background.png"
+banner_glyph "$out/tool_fullscreen.png" "$tmp/g_fullscreen.png"
+banner_glyph "$out/tool_side.png" "$tmp/g_side.png"
+banner_glyph "$out/tool_replacer.png" "$tmp/g_replacer.png"
+
+banner 380 70 "自定义背景工具" "一张图片，铺满整个店铺背景" "$tmp/g_background.png" "$out/banner_background.png"
+banner 500 80 "全屏模块工具" "宽屏大图 · 切片热点 · 一键生成全屏代码" "$tmp/g_fullscreen.png" "$out/banner_fullscreen.png"
+banner 450 80 "侧边模块工具" "店铺两侧的装饰与悬浮链接" "$tmp/g_side.png" "$out/banner_side.png"
+banner 600 70 "换图址器" "切片代码里的本地图片路径，一键换成图片空间地址" "$tmp/g_replacer.png" "$out/banner_replacer.png"
+
+# The replacer's second picture: from the sliced code to the uploaded addresses.
+"$IM" -size 265x60 xc:'#FFF4EF' -fill none -stroke '#F6D2C4' -draw "roundrectangle 0,0 264,59 8,8" \
+  -stroke none -fill "$CORAL" -draw "roundrectangle 14,16 92,44 6,6" \
+  -fill "$ORANGE" -draw "roundrectangle 173,16 251,44 6,6" \
+  -stroke "$DEEP" -strokewidth 3 -draw "line 104,30 152,30" -stroke none -fill "$DEEP" \
+  -draw "polygon 150,23 162,30 150,37" \
+  -font "$FONT" -pointsize 13 -fill white -gravity northwest \
+  -annotate +25+21 "切片代码" -annotate +184+21 "空间地址" \
+  -fill "$DEEP" -pointsize 11 -annotate +112+10 "转换" \
+  -strip -quality 88 -sampling-factor 4:2:0 "$out/replacer_picture.jpg"
+
+# ---- The full-screen window's decoration: an animated GIF, 120x40 ----
+frames=()
+for i in 0 1 2 3; do
+  f="$tmp/deco_$i.png"
+  args=()
+  for k in 0 1 2 3; do
+    x=$(( 70 + k * 11 ))
+    if [ "$k" -eq "$i" ]; then col="$DEEP"; else col='#FFC7B3'; fi
+    args+=(-fill "$col" -draw "polygon $x,13 $(( x + 7 )),20 $x,27 $(( x + 3 )),27 $(( x + 10 )),20 $(( x + 3 )),13")
+  done
+  "$IM" -size 120x40 xc:'#FBF8F6' -font "$FONT" -pointsize 14 -fill "$CORAL" -gravity northwest \
+    -annotate +8+11 "一键生成" "${args[@]}" "$f"
+  frames+=("$f")
+done
+"$IM" -delay 25 -loop 0 "${frames[@]}" -strip -colors 32 -layers Optimize "$out/fullscreen_deco.gif"
+
+ls -l "$out"

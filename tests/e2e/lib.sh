@@ -1,0 +1,192 @@
+# Helpers for the end-to-end tests, sourced by run_e2e.sh before the test script.
+# They drive the real program on the test's own Xvfb display with xdotool. No window
+# manager runs: windows are found by their exact title, clicks give focus themselves.
+#
+# Set by run_e2e.sh: DISPLAY, LQ_BIN (the program, copied into the run folder),
+# LQ_RUN_DIR (the run folder, also the working directory), LQ_SHOTS, LQ_TEST_NAME.
+
+LQ_MAIN_TITLE="澜雀装修助手"
+LQ_APP_PID=""
+LQ_TIMEOUT="${LQ_TIMEOUT:-15}"   # seconds to wait for a window
+LQ_SETTLE="${LQ_SETTLE:-0.3}"    # seconds the program gets to handle an input
+
+lq_log() { printf 'e2e[%s]: %s\n' "$LQ_TEST_NAME" "$*"; }
+
+# Stops the test with a message and a screenshot of the screen as it was.
+lq_fail() {
+  printf 'e2e[%s]: FAIL: %s\n' "$LQ_TEST_NAME" "$*" >&2
+  import -window root "$LQ_SHOTS/$LQ_TEST_NAME-FAILED.png" 2>/dev/null || true
+  exit 1
+}
+
+# lq_start [args...]: starts the program in the run folder and waits for the main window.
+lq_start() {
+  "$LQ_BIN" "$@" >>"$LQ_RUN_DIR/app.log" 2>&1 &
+  LQ_APP_PID=$!
+  echo "$LQ_APP_PID" >>"$LQ_RUN_DIR/app.pids"
+  lq_wait_window "$LQ_MAIN_TITLE" >/dev/null || lq_fail "the main window did not appear"
+}
+
+# The title as an exact regular expression for xdotool.
+lq_title_regex() {
+  printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$(){}?+|/]/\\&/g')"
+}
+
+# lq_window_id NAME: the id of the visible window titled NAME, or nothing.
+lq_window_id() {
+  xdotool search --onlyvisible --name "$(lq_title_regex "$1")" 2>/dev/null | head -n1
+}
+
+# lq_wait_window NAME [SECONDS]: waits for the window titled NAME and prints its id.
+lq_wait_window() {
+  local name=$1 limit=${2:-$LQ_TIMEOUT} id
+  id=$(timeout "$limit" xdotool search --sync --onlyvisible --name "$(lq_title_regex "$name")" 2>/dev/null | head -n1)
+  if [ -z "$id" ]; then
+    lq_log "no window titled '$name' within ${limit}s"
+    return 1
+  fi
+  echo "$id"
+}
+
+# lq_wait_window_gone NAME [SECONDS]: waits until no visible window is titled NAME.
+lq_wait_window_gone() {
+  local name=$1 limit=${2:-$LQ_TIMEOUT} i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ -z "$(lq_window_id "$name")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# lq_focus NAME: raises the window and gives it the keyboard focus.
+lq_focus() {
+  local id
+  id=$(lq_wait_window "$1") || lq_fail "no window '$1' to focus"
+  xdotool windowraise "$id" windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+}
+
+# lq_click NAME X Y: a left click at X,Y of the window titled NAME (window coordinates).
+lq_click() {
+  local name=$1 x=$2 y=$3 id
+  id=$(lq_wait_window "$name") || lq_fail "no window '$name' to click"
+  xdotool windowraise "$id" windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool mousemove --window "$id" "$x" "$y" click 1
+  sleep "$LQ_SETTLE"
+}
+
+# lq_double_click NAME X Y
+lq_double_click() {
+  local name=$1 x=$2 y=$3 id
+  id=$(lq_wait_window "$name") || lq_fail "no window '$name' to click"
+  xdotool windowraise "$id" windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool mousemove --window "$id" "$x" "$y" click --repeat 2 --delay 80 1
+  sleep "$LQ_SETTLE"
+}
+
+# lq_drag NAME X1 Y1 X2 Y2: presses at X1,Y1, moves to X2,Y2 and releases.
+lq_drag() {
+  local name=$1 id
+  id=$(lq_wait_window "$name") || lq_fail "no window '$name' to drag in"
+  xdotool windowraise "$id" windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool mousemove --window "$id" "$2" "$3" mousedown 1
+  sleep 0.1
+  xdotool mousemove --window "$id" $(( ($2 + $4) / 2 )) $(( ($3 + $5) / 2 ))
+  sleep 0.1
+  xdotool mousemove --window "$id" "$4" "$5"
+  sleep 0.1
+  xdotool mouseup 1
+  sleep "$LQ_SETTLE"
+}
+
+# lq_mouse_away: moves the pointer to the screen's corner, off every window, so that
+# no hover effect shows in a screenshot.
+lq_mouse_away() {
+  xdotool mousemove 0 0
+  sleep 0.1
+}
+
+# lq_type TEXT: types ASCII text into the focused widget.
+lq_type() {
+  xdotool type --delay 15 -- "$1"
+  sleep "$LQ_SETTLE"
+}
+
+# lq_key KEYS...: key presses such as Return, ctrl+a, ctrl+v.
+lq_key() {
+  xdotool key --clearmodifiers "$@"
+  sleep "$LQ_SETTLE"
+}
+
+# lq_set_clipboard TEXT: puts TEXT on the clipboard (for pasting into the program).
+lq_set_clipboard() {
+  printf '%s' "$1" | xclip -selection clipboard -i -loops 1 &
+  sleep 0.2
+}
+
+# lq_clipboard: the clipboard's text as UTF-8.
+lq_clipboard() {
+  timeout 5 xclip -o -selection clipboard 2>/dev/null
+}
+
+# lq_screenshot NAME: the whole screen into $LQ_SHOTS/<test>-NAME.png.
+lq_screenshot() {
+  import -window root "$LQ_SHOTS/$LQ_TEST_NAME-$1.png"
+  lq_log "screenshot $LQ_SHOTS/$LQ_TEST_NAME-$1.png"
+}
+
+# lq_window_shot TITLE NAME: one window into $LQ_SHOTS/<test>-NAME.png.
+lq_window_shot() {
+  local id
+  id=$(lq_wait_window "$1") || lq_fail "no window '$1' to take"
+  import -window "$id" "$LQ_SHOTS/$LQ_TEST_NAME-$2.png"
+  lq_log "screenshot $LQ_SHOTS/$LQ_TEST_NAME-$2.png"
+}
+
+# lq_shot_path NAME: where lq_screenshot/lq_window_shot put NAME.
+lq_shot_path() { echo "$LQ_SHOTS/$LQ_TEST_NAME-$1.png"; }
+
+# lq_pixels_differ FILE1 FILE2: the number of pixels that differ between two pictures.
+lq_pixels_differ() {
+  compare -metric AE "$1" "$2" null: 2>&1 | awk '{print int($1)}'
+}
+
+# lq_opened_urls: the addresses the program handed to the browser, one a line.
+lq_opened_urls() {
+  cat "$LQ_RUN_DIR/opened-urls.txt" 2>/dev/null || true
+}
+
+# lq_alive: true while the program runs.
+lq_alive() {
+  [ -n "$LQ_APP_PID" ] && kill -0 "$LQ_APP_PID" 2>/dev/null
+}
+
+# lq_wait_exit [SECONDS]: waits for the program to end and sets LQ_EXIT_CODE to its
+# exit code (fails the test when it does not end in time). Call it directly, not in
+# $(...): only this shell can collect the program's exit code.
+LQ_EXIT_CODE=""
+lq_wait_exit() {
+  local limit=${1:-$LQ_TIMEOUT} i state
+  for ((i = 0; i < limit * 10; i++)); do
+    state=$(awk '{print $3}' "/proc/$LQ_APP_PID/stat" 2>/dev/null || true)
+    if [ -z "$state" ] || [ "$state" = Z ]; then
+      LQ_EXIT_CODE=0
+      wait "$LQ_APP_PID" || LQ_EXIT_CODE=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  lq_fail "the program did not end within ${limit}s"
+}
+
+# lq_expect_eq EXPECTED ACTUAL [WHAT]
+lq_expect_eq() {
+  if [ "$1" != "$2" ]; then
+    lq_fail "${3:-value}: expected [$1], got [$2]"
+  fi
+  lq_log "ok: ${3:-value} = [$2]"
+}
+
+# lq_expect_window NAME: the window must be showing.
+lq_expect_window() {
+  lq_wait_window "$1" >/dev/null || lq_fail "expected window '$1'"
+}

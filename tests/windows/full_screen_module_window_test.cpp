@@ -1,0 +1,978 @@
+// The full-screen module generator: picture sizes read over HTTP from a loopback server,
+// sliced tables, the module code, its checks and its messages.
+#include "generators/full_screen_module_window.h"
+#include "generators/templates/full_screen_module_templates.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/system.h"
+#include "shell/globals.h"
+#include "tests/support/test_host.h"
+
+#include <httplib.h>
+#include <cstdio>  // jpeglib.h needs FILE
+#include <jpeglib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace platform;
+using namespace testing_host;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- Picture files, each complete and well formed, of a size no two share ----
+
+struct Bytes {
+    std::string s;
+    Bytes& Raw(std::string_view v)
+    {
+        s.append(v);
+        return *this;
+    }
+    Bytes& U8(unsigned v)
+    {
+        s.push_back(static_cast<char>(v & 0xFF));
+        return *this;
+    }
+    Bytes& Le16(unsigned v) { return U8(v).U8(v >> 8); }
+    Bytes& Le32(std::uint32_t v) { return Le16(v & 0xFFFF).Le16(v >> 16); }
+    Bytes& Be32(std::uint32_t v) { return U8(v >> 24).U8(v >> 16).U8(v >> 8).U8(v); }
+    Bytes& Fill(std::size_t n, unsigned v = 0)
+    {
+        s.append(n, static_cast<char>(v));
+        return *this;
+    }
+};
+
+std::string Jpeg(unsigned width, unsigned height)
+{
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&c, &out, &outSize);
+    c.image_width = width;
+    c.image_height = height;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_start_compress(&c, TRUE);
+    std::vector<JSAMPLE> row(width * 3);
+    while (c.next_scanline < c.image_height) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = static_cast<JSAMPLE>(i * 5 + c.next_scanline * 11);
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    std::string bytes(reinterpret_cast<const char*>(out), outSize);
+    jpeg_destroy_compress(&c);
+    std::free(out);
+    return bytes;
+}
+
+// 128 grey levels; LZW codes of 8 bits, a clear code every 100 pixels so the code size
+// never grows: every code is one byte.
+std::string Gif(unsigned width, unsigned height)
+{
+    Bytes b;
+    b.Raw("GIF89a").Le16(width).Le16(height).U8(0xF6).U8(0).U8(0);
+    for (unsigned i = 0; i < 128; ++i)
+        b.U8(i * 2).U8(i * 2).U8(i * 2);
+    b.U8(0x2C).Le16(0).Le16(0).Le16(width).Le16(height).U8(0);
+    std::string codes;
+    for (unsigned i = 0; i < width * height; ++i) {
+        if (i % 100 == 0)
+            codes.push_back(static_cast<char>(128));
+        codes.push_back(static_cast<char>(i % 128));
+    }
+    codes.push_back(static_cast<char>(129));
+    b.U8(7);
+    for (std::size_t at = 0; at < codes.size(); at += 255) {
+        const std::string block = codes.substr(at, 255);
+        b.U8(static_cast<unsigned>(block.size())).Raw(block);
+    }
+    return b.U8(0).Raw(";").s;
+}
+
+std::string Bmp(unsigned width, unsigned height)
+{
+    const unsigned stride = (width * 3 + 3) / 4 * 4;
+    Bytes b;
+    b.Raw("BM").Le32(54 + stride * height).Le32(0).Le32(54);
+    b.Le32(40).Le32(width).Le32(height).Le16(1).Le16(24).Le32(0).Le32(stride * height);
+    b.Le32(2835).Le32(2835).Le32(0).Le32(0);
+    return b.Fill(stride * height, 0x80).s;
+}
+
+std::uint32_t Crc32(std::string_view data)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : data) {
+        crc ^= c;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::string PngChunk(std::string_view type, std::string_view data)
+{
+    Bytes body;
+    body.Raw(type).Raw(data);
+    return Bytes{}.Be32(static_cast<std::uint32_t>(data.size())).Raw(body.s).Be32(Crc32(body.s)).s;
+}
+
+// 8-bit grey, the rows in one stored (uncompressed) deflate block.
+std::string Png(unsigned width, unsigned height)
+{
+    std::string rows;
+    for (unsigned y = 0; y < height; ++y) {
+        rows.push_back(0);  // filter: none
+        rows.append(width, static_cast<char>(y * 9));
+    }
+    std::uint32_t a = 1, s = 0;
+    for (unsigned char c : rows) {
+        a = (a + c) % 65521;
+        s = (s + a) % 65521;
+    }
+    const auto n = static_cast<unsigned>(rows.size());
+    Bytes zlib;
+    zlib.U8(0x78).U8(0x01).U8(0x01).Le16(n).Le16(~n & 0xFFFF).Raw(rows).Be32(s << 16 | a);
+    Bytes ihdr;
+    ihdr.Be32(width).Be32(height).U8(8).U8(0).U8(0).U8(0).U8(0);
+    return Bytes{}
+        .Raw("\x89PNG\r\n\x1A\n")
+        .Raw(PngChunk("IHDR", ihdr.s))
+        .Raw(PngChunk("IDAT", zlib.s))
+        .Raw(PngChunk("IEND", ""))
+        .s;
+}
+
+// One 32-bit icon: the directory, then its bitmap (double height: colours, then mask).
+std::string Ico(unsigned width, unsigned height)
+{
+    const unsigned maskStride = (width + 31) / 32 * 4;
+    const unsigned size = 40 + width * height * 4 + maskStride * height;
+    Bytes b;
+    b.Le16(0).Le16(1).Le16(1);
+    b.U8(width).U8(height).U8(0).U8(0).Le16(1).Le16(32).Le32(size).Le32(22);
+    b.Le32(40).Le32(width).Le32(height * 2).Le16(1).Le16(32).Le32(0).Le32(width * height * 4);
+    b.Le32(0).Le32(0).Le32(0).Le32(0);
+    b.Fill(width * height * 4, 0xC0);
+    return b.Fill(maskStride * height, 0).s;
+}
+
+// 8-bit, one plane, run-length coded rows, the 256-colour palette at the end.
+std::string Pcx(unsigned width, unsigned height)
+{
+    const unsigned lineBytes = (width + 1) / 2 * 2;
+    Bytes b;
+    b.U8(10).U8(5).U8(1).U8(8).Le16(0).Le16(0).Le16(width - 1).Le16(height - 1).Le16(72).Le16(72);
+    b.Fill(48).U8(0).U8(1).Le16(lineBytes).Le16(1).Fill(58);
+    for (unsigned y = 0; y < height; ++y) {
+        for (unsigned left = lineBytes; left > 0;) {
+            const unsigned run = left < 63 ? left : 63;
+            b.U8(0xC0 | run).U8(y);
+            left -= run;
+        }
+    }
+    b.U8(0x0C);
+    for (unsigned i = 0; i < 256; ++i)
+        b.U8(i).U8(i).U8(i);
+    return b.s;
+}
+
+// ---- A picture server on the loopback interface that counts its requests ----
+
+class PictureServer {
+public:
+    PictureServer()
+    {
+        // A proxy from the environment must not stand between the test and its server.
+        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+        const std::string jpeg = Jpeg(37, 23);
+        files_ = {
+            {"/pic.jpg", jpeg},
+            {"/pic.gif", Gif(41, 17)},
+            {"/pic.bmp", Bmp(29, 31)},
+            {"/pic.png", Png(53, 19)},
+            {"/pic.ico", Ico(24, 40)},
+            {"/pic.pcx", Pcx(61, 13)},
+            {"/cut.jpg", jpeg.substr(0, jpeg.size() / 2)},
+            {"/empty.jpg", ""},
+        };
+        server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            ++requests_[req.path];
+            const auto file = files_.find(req.path);
+            if (file == files_.end()) {
+                res.status = 404;
+                res.set_content("<html><body><h1>404 Not Found</h1></body></html>", "text/html");
+                return;
+            }
+            res.set_content(file->second, "application/octet-stream");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~PictureServer()
+    {
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(port_) + std::string(path); }
+    int Requests(const std::string& path)
+    {
+        std::lock_guard lock(mutex_);
+        return requests_[path];
+    }
+    int AllRequests()
+    {
+        std::lock_guard lock(mutex_);
+        int n = 0;
+        for (const auto& [path, count] : requests_)
+            n += count;
+        return n;
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::map<std::string, std::string> files_;
+    std::mutex mutex_;
+    std::map<std::string, int> requests_;
+};
+
+// A loopback port on which nothing listens: bound once, then closed again.
+int DeadPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+        port = ntohs(addr.sin_port);
+    ::close(fd);
+    return port;
+}
+
+// ---- The module code as the template gives it, typed out again from its 13 lines ----
+
+struct Module {
+    std::string outerHeight;  // line 1
+    std::string versionWidth; // line 2
+    std::string width;        // lines 3 and 5
+    std::string height;       // lines 2, 3 and 5
+    std::string left;         // line 3, what stands after "left:"
+    std::string content;      // line 6
+};
+
+std::string ModuleCode(const Module& m)
+{
+    return "<div style=\"height:" + m.outerHeight + "px;border: none;\">\r\n"
+           "  <div class=\"J_TWidget footer-more-trigger sn-simple-logo\"   style=\"border: none;z-index:99;"
+           "margin:0;padding:0;left:auto;top:auto;right:auto;width:" + m.versionWidth + "px;height:" + m.height +
+           "px;\">\r\n"
+           "  <div class=\"lumaro_kuang clearfix footer-more-trigger sn-simple-logo\" style=\"z-index:99;width:" +
+           m.width + "px;height:" + m.height + "px;margin:0;padding:0;border: none;left:" + m.left +
+           "px;top:-0px;right:auto;overflow:hidden;\">\r\n"
+           "    <div class=\"lumaro_content\" style=\"z-index:30;\">\r\n"
+           "       <div style=\"width:" + m.width + "px;height:" + m.height + "px;display:block;\">\r\n"
+           "   " + m.content + "  </div></div>\r\n"
+           "<div class=\"footer-more-trigger sn-simple-logo\" style=\"z-\r\r\n"
+           "index:99;width:100%;height:auto;margin:0;padding:0px;border: \r\r\n"
+           "none;top:auto;left:auto;right:auto;bottom:0px;\">\r\n"
+           "<div class=\"lumaro_nav\" style=\"border: none;display:none\"> </div></div>\r\n"
+           "     </div>\r\n"
+           "  </div>\r\n"
+           "</div>";
+}
+
+// Parameterised cases print as their name.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr const char* kHint = "\r\n   ————代码输入框，请将你的代码粘贴到这里！（先清除哦）————";
+
+constexpr std::int64_t kPicture = 1, kSlicedTable = 2, kOther = 3;
+
+class FullScreenModuleTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        runDirectory_ = fs::temp_directory_path() / ("full_screen_module_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(runDirectory_);
+        fs::create_directories(runDirectory_);
+        SetRunDirectoryForTests(runDirectory_.string());
+        savedLimits_ = HttpReadFileLimits();
+        HttpReadFileLimits().connectTimeoutMs = 2000;
+        HttpReadFileLimits().totalTimeoutMs = 5000;
+        Open(FullScreenModuleWindow);
+    }
+    void TearDown() override
+    {
+        HttpReadFileLimits() = savedLimits_;
+        SetRunDirectoryForTests({});
+        fs::remove_all(runDirectory_);
+        WindowTest::TearDown();
+    }
+
+    fs::path Images() const { return runDirectory_ / "images"; }
+    fs::path TempPicture() const { return Images() / "temp_image.jpg"; }
+
+    void Source(std::int64_t item) { Choose(FullScreenModuleWindow, "组合框EX_代码来源", item); }
+    void Edition(std::int64_t item) { Choose(FullScreenModuleWindow, "组合框EX_店铺版本", item); }
+    void Code(std::string_view utf8) { Type(FullScreenModuleWindow, "编辑框EX_代码", G(utf8)); }
+    void Sizes(std::string_view width, std::string_view height)
+    {
+        Type(FullScreenModuleWindow, "编辑框EX_模块宽度", G(width));
+        Type(FullScreenModuleWindow, "编辑框EX_模块高度", G(height));
+    }
+    void Gap(std::string_view gap) { Type(FullScreenModuleWindow, "编辑框EX_间隙", G(gap)); }
+    void Generate() { Click(FullScreenModuleWindow, "按钮EX_生成代码"); }
+    std::string Width() { return U(Text(FullScreenModuleWindow, "编辑框EX_模块宽度")); }
+    std::string Height() { return U(Text(FullScreenModuleWindow, "编辑框EX_模块高度")); }
+
+    // Puts a known code on the clipboard, so a later failure can be seen to keep it.
+    void GenerateSomething()
+    {
+        Source(kOther);
+        Code("earlier");
+        Sizes("950", "100");
+        Generate();
+        ASSERT_EQ(host.clipboardWrites.size(), 1u);
+        host.boxes.clear();
+    }
+
+    fs::path runDirectory_;
+    HttpLimits savedLimits_;
+};
+
+// ---- Opening ----
+
+TEST_F(FullScreenModuleTest, OpensWithTheFirstEditionNoKindOfCodeAndTheDefaultTexts)
+{
+    EXPECT_EQ(Items(FullScreenModuleWindow, "组合框EX_店铺版本"),
+              (std::vector<TextValue>{G("C店基础版"), G("C店专业版"), G("天猫商场")}));
+    EXPECT_EQ(Int(FullScreenModuleWindow, "组合框EX_店铺版本", PropertyCurrentItem), 1);
+    EXPECT_EQ(Items(FullScreenModuleWindow, "组合框EX_代码来源"),
+              (std::vector<TextValue>{G("单张图片全屏"), G("切片画热点"), G("其他类型")}));
+    EXPECT_EQ(Int(FullScreenModuleWindow, "组合框EX_代码来源", PropertyCurrentItem), 0);
+    EXPECT_EQ(Width(), "宽度");
+    EXPECT_EQ(Height(), "高度");
+    EXPECT_EQ(U(Text(FullScreenModuleWindow, "编辑框EX_间隙")), "20");
+    EXPECT_EQ(Text(FullScreenModuleWindow, "编辑框EX_代码"), G(kHint));
+    EXPECT_EQ(GetTextLength(G(kHint)), 69);
+    EXPECT_EQ(Items(FullScreenModuleWindow, "组合框_代码来源"),
+              (std::vector<TextValue>{G("自定义内容区"), G(" DW（PS切片）")}));
+}
+
+TEST_F(FullScreenModuleTest, ChangingTheCodeBeforeAKindIsChosenDoesNothing)
+{
+    PictureServer server;
+    Code(server.Url("/pic.jpg"));
+    EXPECT_EQ(Width(), "宽度");
+    EXPECT_EQ(Height(), "高度");
+    EXPECT_EQ(server.AllRequests(), 0);
+    EXPECT_TRUE(FullScreenContent.empty());
+}
+
+// ---- The template ----
+
+TEST(FullScreenModuleTemplate, HasItsLengthLineStartsAndPlaceholderPositions)
+{
+    const TextValue code = Utf8ToGbk(kFullScreenModuleTemplate);
+    EXPECT_EQ(GetTextLength(code), 841);
+    const std::int64_t lineStarts[] = {1, 44, 219, 421, 475, 539, 566, 626, 690, 740, 813, 826, 836};
+    std::int64_t at = 1;
+    for (std::size_t line = 0; line < 13; ++line) {
+        SCOPED_TRACE(line + 1);
+        EXPECT_EQ(at, lineStarts[line]);
+        const std::int64_t end = FindText(code, "\n", at);
+        at = end < 0 ? -1 : end + 1;
+        if (line == 6 || line == 7) {
+            EXPECT_EQ(GetTextMiddle(code, end - 2, 3), "\r\r\n");
+        }
+    }
+    EXPECT_EQ(at, -1) << "no line break after line 13";
+
+    struct Placeholder {
+        const char* word;
+        std::vector<std::int64_t> positions;
+    };
+    const Placeholder placeholders[] = {
+        {"高度", {20, 208, 329, 514}}, {"宽度", {315, 500}}, {"版本宽", {192}},
+        {"扩展", {374}},               {"添加代码", {542}},
+    };
+    for (const auto& p : placeholders) {
+        SCOPED_TRACE(p.word);
+        std::vector<std::int64_t> found;
+        for (std::int64_t pos = FindText(code, G(p.word)); pos > 0; pos = FindText(code, G(p.word), pos + 1))
+            found.push_back(pos);
+        EXPECT_EQ(found, p.positions);
+    }
+    EXPECT_EQ(GetTextMiddle(code, 368, 6), "left:-");
+}
+
+// ---- The worked example ----
+
+TEST_F(FullScreenModuleTest, WorkedExampleGivesTheWholeCodeByteForByte)
+{
+    Edition(2);
+    Source(kOther);
+    Code("X");
+    Sizes("1920", "600");
+    Gap("20");
+    Generate();
+
+    const std::string expected =
+        "<div style=\"height:580px;border: none;\">\r\n"
+        "  <div class=\"J_TWidget footer-more-trigger sn-simple-logo\"   style=\"border: none;z-index:99;margin:0;"
+        "padding:0;left:auto;top:auto;right:auto;width:950px;height:600px;\">\r\n"
+        "  <div class=\"lumaro_kuang clearfix footer-more-trigger sn-simple-logo\" style=\"z-index:99;width:1920px;"
+        "height:600px;margin:0;padding:0;border: none;left:-485px;top:-0px;right:auto;overflow:hidden;\">\r\n"
+        "    <div class=\"lumaro_content\" style=\"z-index:30;\">\r\n"
+        "       <div style=\"width:1920px;height:600px;display:block;\">\r\n"
+        "   X  </div></div>\r\n"
+        "<div class=\"footer-more-trigger sn-simple-logo\" style=\"z-\r\r\n"
+        "index:99;width:100%;height:auto;margin:0;padding:0px;border: \r\r\n"
+        "none;top:auto;left:auto;right:auto;bottom:0px;\">\r\n"
+        "<div class=\"lumaro_nav\" style=\"border: none;display:none\"> </div></div>\r\n"
+        "     </div>\r\n"
+        "  </div>\r\n"
+        "</div>";
+    ASSERT_TRUE(host.clipboard.has_value());
+    EXPECT_EQ(*host.clipboard, expected);
+    EXPECT_EQ(host.clipboard->size(), 826u);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::Kit);
+    EXPECT_EQ(host.boxes[0].style, 0);
+    EXPECT_EQ(U(host.boxes[0].title), "提示 :");
+    EXPECT_EQ(U(host.boxes[0].text), "C店专业版全屏模块代码已经生成并复制到剪切板中，请直接粘贴到950px自定义模块代码区域即可，"
+                                     "手动复制输入框代码无效哦！");
+}
+
+TEST_F(FullScreenModuleTest, TheCodeIsOnTheClipboardWhileTheMessageIsUp)
+{
+    Source(kOther);
+    Code("X");
+    Sizes("1920", "600");
+    bool checked = false;
+    host.onBox = [&](const RecordedBox& box) {
+        checked = true;
+        EXPECT_EQ(box.kind, MessageBoxKind::Kit);
+        ASSERT_TRUE(host.clipboard.has_value()) << "the message says the code is already copied";
+        EXPECT_EQ(*host.clipboard,
+                  G(ModuleCode({"580", "550", "1920", "600", "-685", "X"})));
+    };
+    Generate();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(host.clipboardWrites.size(), 1u);
+}
+
+// ---- Editions and the extension ----
+
+struct ExtensionCase {
+    const char* name;
+    const char* width;
+    std::int64_t edition;
+    const char* versionWidth;
+    const char* left;  // after "left:" in line 3
+};
+
+class FullScreenExtension : public FullScreenModuleTest, public ::testing::WithParamInterface<ExtensionCase> {};
+
+TEST_P(FullScreenExtension, CentresTheModuleOnTheEditionsArea)
+{
+    const auto& c = GetParam();
+    Edition(c.edition);
+    Source(kOther);
+    Code("X");
+    Sizes(c.width, "600");
+    Generate();
+    ASSERT_TRUE(host.clipboard.has_value());
+    EXPECT_EQ(U(*host.clipboard), ModuleCode({"580", c.versionWidth, c.width, "600", c.left, "X"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, FullScreenExtension,
+    ::testing::Values(ExtensionCase{"Wide1920OnProfessional", "1920", 2, "950", "-485"},
+                      ExtensionCase{"OddExcessTruncated951", "951", 2, "950", "-0"},
+                      ExtensionCase{"OddShortfallTruncated949", "949", 2, "950", "-0"},
+                      ExtensionCase{"OddExcessTruncated1921", "1921", 2, "950", "-485"},
+                      ExtensionCase{"Wide750OnBasic", "750", 1, "550", "-100"},
+                      ExtensionCase{"Narrow750OnProfessionalMovesRight", "750", 2, "950", "100"},
+                      ExtensionCase{"Narrow500OnBasicMovesRight", "500", 1, "550", "25"},
+                      ExtensionCase{"NarrowOddShortfallTruncated", "1", 2, "950", "474"},
+                      ExtensionCase{"ExactlyTheMallWidth", "990", 3, "990", "-0"},
+                      ExtensionCase{"Wide1920OnMall", "1920", 3, "990", "-465"},
+                      ExtensionCase{"WidthWithUnitCountsItsNumber", "1200px", 2, "950", "-125"},
+                      ExtensionCase{"FullWidthDigitsCountAsNumber", "１９２０", 2, "950", "-485"},
+                      ExtensionCase{"WidthNoNumberCountsAsZero", "auto", 1, "550", "275"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullScreenModuleTest, EachEditionSaysWhereToPasteInTheKitBox)
+{
+    const char* messages[] = {
+        "C店基础版全屏模块代码已经生成并复制到剪切板中，请直接粘贴到190-750px自定义模块代码区域即可，手动复制输入框代码无效哦！",
+        "C店专业版全屏模块代码已经生成并复制到剪切板中，请直接粘贴到950px自定义模块代码区域即可，手动复制输入框代码无效哦！",
+        "天猫商城全屏模块代码已经生成并复制到剪切板中，请直接粘贴到990px自定义模块代码区域即可，手动复制输入框代码无效哦！",
+    };
+    Source(kOther);
+    Code("X");
+    Sizes("1000", "10");
+    for (std::int64_t edition = 1; edition <= 3; ++edition) {
+        SCOPED_TRACE(edition);
+        host.boxes.clear();
+        Edition(edition);
+        Generate();
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::Kit);
+        EXPECT_EQ(host.boxes[0].style, 0);
+        EXPECT_EQ(U(host.boxes[0].title), "提示 :");
+        EXPECT_EQ(U(host.boxes[0].text), messages[edition - 1]);
+    }
+    EXPECT_EQ(host.clipboardWrites.size(), 3u);
+}
+
+// ---- Heights, the gap and values that look like placeholders ----
+
+struct FillCase {
+    const char* name;
+    const char* width;
+    const char* height;
+    const char* gap;
+    const char* code;
+    Module expected;
+};
+
+class FullScreenFills : public FullScreenModuleTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FullScreenFills, FillsEveryPlaceholderOnceWithItsValue)
+{
+    const auto& c = GetParam();
+    Edition(2);
+    Source(kOther);
+    Code(c.code);
+    Sizes(c.width, c.height);
+    Gap(c.gap);
+    Generate();
+    ASSERT_TRUE(host.clipboard.has_value()) << (host.boxes.empty() ? "" : U(host.boxes[0].text));
+    EXPECT_EQ(U(*host.clipboard), ModuleCode(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FullScreenFills,
+    ::testing::Values(
+        FillCase{"NegativeGapRaisesTheOuterHeight", "1920", "600", "-15", "X", {"615", "950", "1920", "600", "-485", "X"}},
+        FillCase{"GapLargerThanHeight", "1920", "0", "20", "X", {"-20", "950", "1920", "0", "-485", "X"}},
+        FillCase{"GapNoNumberCountsAsZero", "1920", "600", "abc", "X", {"600", "950", "1920", "600", "-485", "X"}},
+        FillCase{"SizesGoInAsTyped", "1920px", "６００", "20", "X", {"580", "950", "1920px", "６００", "-485", "X"}},
+        FillCase{"EmptySizes", "", "", "20", "X", {"-20", "950", "", "", "475", "X"}},
+        FillCase{"WidthHoldingWidthWord", "1920宽度", "600", "20", "X",
+                 {"580", "950", "1920宽度", "600", "-485", "X"}},
+        FillCase{"HeightHoldingHeightWord", "1920", "600高度", "20", "X",
+                 {"580", "950", "1920", "600高度", "-485", "X"}},
+        FillCase{"SizesHoldingTheOtherWords", "高度1920", "宽度扩展版本宽添加代码", "20", "X",
+                 {"-20", "950", "高度1920", "宽度扩展版本宽添加代码", "475", "X"}},
+        FillCase{"WidthEndingInMinus", "2000-", "600", "20", "X", {"580", "950", "2000-", "600", "-525", "X"}},
+        FillCase{"ContentHoldingPlaceholders", "1920", "600", "20", "<p>宽度 高度 扩展 版本宽 添加代码</p>\r\nx",
+                 {"580", "950", "1920", "600", "-485", "<p>宽度 高度 扩展 版本宽 添加代码</p>\r\nx"}},
+        FillCase{"TheHintTextPasses", "1920", "600", "20", kHint, {"580", "950", "1920", "600", "-485", kHint}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullScreenModuleTest, AbsurdNumbersStayAtTheEndsOfTheRange)
+{
+    Edition(3);
+    Source(kOther);
+    Code("X");
+    Sizes("-99999999999999999999", "99999999999999999999");
+    Gap("-99999999999999999999");
+    Generate();
+    ASSERT_TRUE(host.clipboard.has_value());
+    // The width counts as -2^63: (-2^63 - 990) held at -2^63, halved; the outer height
+    // (2^63 - 1) - (-2^63) held at 2^63 - 1.
+    EXPECT_EQ(U(*host.clipboard), ModuleCode({"9223372036854775807", "990", "-99999999999999999999",
+                                              "99999999999999999999", "4611686018427387904", "X"}));
+}
+
+// ---- Input checks ----
+
+struct CheckCase {
+    const char* name;
+    std::int64_t source;  // 0: none chosen
+    const char* code;     // nullptr: leave the hint text
+    const char* width;    // nullptr: leave the box as it is
+    const char* height;
+    const char* message;
+};
+
+class FullScreenChecks : public FullScreenModuleTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(FullScreenChecks, StopWithTheirMessageAndKeepTheClipboard)
+{
+    const auto& c = GetParam();
+    if (c.source != 0)
+        GenerateSomething();
+    const auto writes = host.clipboardWrites.size();
+    Choose(FullScreenModuleWindow, "组合框EX_代码来源", c.source);
+    if (c.code)
+        Code(c.code);
+    if (c.width)
+        Type(FullScreenModuleWindow, "编辑框EX_模块宽度", G(c.width));
+    if (c.height)
+        Type(FullScreenModuleWindow, "编辑框EX_模块高度", G(c.height));
+    Generate();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::System);
+    EXPECT_EQ(host.boxes[0].style, 64);
+    EXPECT_EQ(U(host.boxes[0].title), "提示 :");
+    EXPECT_EQ(U(host.boxes[0].text), c.message);
+    EXPECT_EQ(host.clipboardWrites.size(), writes) << "the clipboard is left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, FullScreenChecks,
+    ::testing::Values(
+        CheckCase{"NoKindChosen", 0, "X", "950", "100", "请选择全屏类型！"},
+        CheckCase{"EmptyCode", kOther, "", "950", "100", "亲还没输入代码就想有奇迹发生啊！"},
+        CheckCase{"EmptyCodeComesBeforeAnUnreadablePicture", kPicture, "", nullptr, nullptr,
+                  "亲还没输入代码就想有奇迹发生啊！"},
+        CheckCase{"WidthStillThePlaceholder", kOther, "X", "宽度", "100", "请设置修改模块宽度和高度！"},
+        CheckCase{"HeightStillThePlaceholder", kOther, "X", "950", "高度", "请设置修改模块宽度和高度！"},
+        CheckCase{"BothStillThePlaceholders", kOther, "X", "宽度", "高度", "请设置修改模块宽度和高度！"},
+        CheckCase{"NoKindChosenComesFirst", 0, "", "宽度", "高度", "请选择全屏类型！"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullScreenModuleTest, ClearingResetsCodeAndSizesOnly)
+{
+    GenerateSomething();
+    Edition(3);
+    Gap("7");
+    Click(FullScreenModuleWindow, "按钮EX_清除");
+    EXPECT_EQ(Text(FullScreenModuleWindow, "编辑框EX_代码"), "");
+    EXPECT_EQ(Width(), "宽度");
+    EXPECT_EQ(Height(), "高度");
+    EXPECT_EQ(U(Text(FullScreenModuleWindow, "编辑框EX_间隙")), "7");
+    EXPECT_EQ(Int(FullScreenModuleWindow, "组合框EX_店铺版本", PropertyCurrentItem), 3);
+    EXPECT_EQ(Int(FullScreenModuleWindow, "组合框EX_代码来源", PropertyCurrentItem), kOther);
+    EXPECT_EQ(FullScreenContent, "earlier");
+    EXPECT_TRUE(host.boxes.empty());
+
+    // Straight after clearing, generating stops at the empty code.
+    Generate();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(U(host.boxes[0].text), "亲还没输入代码就想有奇迹发生啊！");
+}
+
+TEST_F(FullScreenModuleTest, HelpShowsTheThreeWaysInTheKitBox)
+{
+    Click(FullScreenModuleWindow, "按钮EX_使用说明");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    const auto& box = host.boxes[0];
+    EXPECT_EQ(box.kind, MessageBoxKind::Kit);
+    EXPECT_EQ(box.style, 1);
+    EXPECT_EQ(U(box.title), "使用说明 :");
+    EXPECT_EQ(GetTextLength(box.text), 937);
+    const auto lines = SplitText(box.text, "\r\n");
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(U(lines[0]), "用法一（店铺自定义装修法）");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(U(lines[6]), "用法二（PS&DW切片法）");
+    EXPECT_EQ(lines[9], "");
+    EXPECT_EQ(U(lines[10]), "用法三（其他类型全屏制作）");
+    EXPECT_EQ(U(lines[11]), "此用法用于辅助其他模块制作全屏，代码来源广泛，使用时需要手动设置修改模块宽度和高度。");
+    EXPECT_FALSE(host.clipboard.has_value());
+}
+
+// ---- Single picture: sizes read over HTTP ----
+
+struct PictureCase {
+    const char* name;
+    const char* path;
+    const char* width;
+    const char* height;
+};
+
+class FullScreenPictures : public FullScreenModuleTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(FullScreenPictures, EveryFormatGivesItsTrueSize)
+{
+    const auto& c = GetParam();
+    PictureServer server;
+    ASSERT_FALSE(fs::exists(Images())) << "the run directory starts without an images folder";
+    Source(kPicture);
+    Code(server.Url(c.path));
+    EXPECT_EQ(Width(), c.width);
+    EXPECT_EQ(Height(), c.height);
+    EXPECT_TRUE(fs::is_directory(Images())) << "the missing images folder is made";
+    EXPECT_FALSE(fs::exists(TempPicture())) << "the temporary picture is removed";
+    EXPECT_EQ(server.Requests(c.path), 1);
+    EXPECT_EQ(U(FullScreenContent), "<p><img src=\"" + server.Url(c.path) + "\" /> </p>");
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FullScreenPictures,
+                         ::testing::Values(PictureCase{"Jpeg", "/pic.jpg", "37", "23"},
+                                           PictureCase{"Gif", "/pic.gif", "41", "17"},
+                                           PictureCase{"Bmp", "/pic.bmp", "29", "31"},
+                                           PictureCase{"Png", "/pic.png", "53", "19"},
+                                           PictureCase{"Ico", "/pic.ico", "24", "40"},
+                                           PictureCase{"Pcx", "/pic.pcx", "61", "13"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullScreenModuleTest, APictureGeneratesItsModule)
+{
+    PictureServer server;
+    Edition(3);
+    Source(kPicture);
+    Code(server.Url("/pic.gif"));
+    Gap("7");
+    Generate();
+    ASSERT_TRUE(host.clipboard.has_value());
+    const std::string img = "<p><img src=\"" + server.Url("/pic.gif") + "\" /> </p>";
+    EXPECT_EQ(U(*host.clipboard), ModuleCode({"10", "990", "41", "17", "474", img}));
+    EXPECT_EQ(server.Requests("/pic.gif"), 2) << "one download for the edit, one for generating";
+    EXPECT_FALSE(fs::exists(TempPicture()));
+}
+
+TEST_F(FullScreenModuleTest, EachChangeOfTheCodeDownloadsOnce)
+{
+    PictureServer server;
+    Source(kPicture);
+    const std::string url = server.Url("/pic.bmp");
+    Code(url);
+    EXPECT_EQ(server.Requests("/pic.bmp"), 1);
+    EXPECT_EQ(Width(), "29");
+    EXPECT_EQ(Height(), "31");
+    Code(url + "?v=2");
+    Code(url);
+    EXPECT_EQ(server.Requests("/pic.bmp"), 3);
+    Generate();
+    EXPECT_EQ(server.Requests("/pic.bmp"), 4) << "generating reads the picture once more";
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::Kit);
+
+    // The other kinds of code download nothing.
+    Source(kSlicedTable);
+    Code(url);
+    Source(kOther);
+    Code(url);
+    Generate();
+    EXPECT_EQ(server.AllRequests(), 4);
+}
+
+enum class Where { Server, DeadPort, AsTyped };
+
+struct UnreadableCase {
+    const char* name;
+    Where where;
+    const char* address;  // a path on the server or the dead port, or the whole text typed
+};
+
+class FullScreenUnreadablePictures : public FullScreenModuleTest,
+                                     public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(FullScreenUnreadablePictures, ShowZeroWhileTypingAndAMessageAtGeneration)
+{
+    const auto& c = GetParam();
+    PictureServer server;
+    GenerateSomething();
+    const std::string address = c.where == Where::Server     ? server.Url(c.address)
+                                : c.where == Where::DeadPort ? "http://127.0.0.1:" + std::to_string(DeadPort()) + c.address
+                                                             : std::string(c.address);
+    Source(kPicture);
+    Code(address);
+    EXPECT_EQ(Width(), "0");
+    EXPECT_EQ(Height(), "0");
+    EXPECT_TRUE(host.boxes.empty()) << "typing shows no message";
+    EXPECT_FALSE(fs::exists(TempPicture()));
+
+    Generate();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::System);
+    EXPECT_EQ(host.boxes[0].style, 64);
+    EXPECT_EQ(U(host.boxes[0].title), "提示 :");
+    EXPECT_EQ(U(host.boxes[0].text), "图片读取失败，请检查图片地址是否正确！");
+    EXPECT_EQ(host.clipboardWrites.size(), 1u);
+    EXPECT_EQ(U(*host.clipboard), ModuleCode({"80", "550", "950", "100", "-200", "earlier"}));
+    EXPECT_FALSE(fs::exists(TempPicture()));
+    EXPECT_EQ(U(FullScreenContent), "<p><img src=\"" + address + "\" /> </p>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FullScreenUnreadablePictures,
+                         ::testing::Values(UnreadableCase{"NotFoundPage", Where::Server, "/missing.jpg"},
+                                           UnreadableCase{"DeadPort", Where::DeadPort, "/pic.jpg"},
+                                           UnreadableCase{"EmptyBody", Where::Server, "/empty.jpg"},
+                                           UnreadableCase{"TruncatedJpeg", Where::Server, "/cut.jpg"},
+                                           UnreadableCase{"TheHintText", Where::AsTyped, kHint},
+                                           UnreadableCase{"NoAddressScheme", Where::AsTyped, "127.0.0.1/pic.jpg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullScreenModuleTest, AnImagesPathThatIsAFileMeasuresNothing)
+{
+    PictureServer server;
+    { std::ofstream(Images()) << "not a folder"; }
+    Source(kPicture);
+    Code(server.Url("/pic.jpg"));
+    EXPECT_EQ(Width(), "0");
+    EXPECT_EQ(Height(), "0");
+    Generate();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(U(host.boxes[0].text), "图片读取失败，请检查图片地址是否正确！");
+    EXPECT_FALSE(host.clipboard.has_value());
+    EXPECT_TRUE(fs::is_regular_file(Images())) << "the file in the way is left alone";
+}
+
+// ---- Sliced table ----
+
+struct TableCase {
+    const char* name;
+    const char* code;
+    const char* content;  // the kept table
+    const char* width;
+    const char* height;
+    const char* outerHeight;  // with the gap of 20
+    const char* left;         // with the professional edition (950)
+};
+
+class FullScreenSlicedTables : public FullScreenModuleTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(FullScreenSlicedTables, KeepTheFirstTableAndReadItsSize)
+{
+    const auto& c = GetParam();
+    Source(kSlicedTable);
+    Code(c.code);
+    EXPECT_EQ(Width(), c.width);
+    EXPECT_EQ(Height(), c.height);
+    EXPECT_EQ(U(FullScreenContent), c.content);
+    EXPECT_TRUE(host.boxes.empty());
+
+    Edition(2);
+    Generate();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::Kit);
+    ASSERT_TRUE(host.clipboard.has_value());
+    EXPECT_EQ(U(*host.clipboard), ModuleCode({c.outerHeight, "950", c.width, c.height, c.left, c.content}));
+}
+
+#define DW_TABLE                                                                                           \
+    "<table id=\"表格_01\" width=\"1920\" height=\"900\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\r\n" \
+    "\t<tr>\r\n\t\t<td><img src=\"http://img.test/a_01.jpg\" width=\"1920\" height=\"450\" alt=\"\"></td>\r\n"  \
+    "\t</tr>\r\n\t<tr>\r\n\t\t<td><img src=\"http://img.test/a_02.jpg\" width=\"1920\" height=\"450\" alt=\"\"></td>\r\n" \
+    "\t</tr>\r\n</table>"
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, FullScreenSlicedTables,
+    ::testing::Values(
+        TableCase{"DreamweaverPage",
+                  "<html>\r\n<head>\r\n<title>切片</title>\r\n</head>\r\n<body bgcolor=\"#FFFFFF\">\r\n"
+                  "<!-- ImageReady Slices -->\r\n" DW_TABLE "\r\n<!-- End ImageReady Slices -->\r\n</body>\r\n</html>",
+                  DW_TABLE, "1920", "900", "880", "-485"},
+        TableCase{"TableAlone", DW_TABLE, DW_TABLE, "1920", "900", "880", "-485"},
+        TableCase{"NarrowTable", "<table width=\"750\" height=\"300\" border=\"0\"><tr><td>x</td></tr></table>",
+                  "<table width=\"750\" height=\"300\" border=\"0\"><tr><td>x</td></tr></table>", "750", "300", "280", "100"},
+        TableCase{"OnlyTheFirstTable",
+                  "<table width=\"960\" height=\"10\" border=\"0\"></table><table width=\"1\" height=\"2\" border=\"0\"></table>",
+                  "<table width=\"960\" height=\"10\" border=\"0\"></table>", "960", "10", "-10", "-5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadTableCase {
+    const char* name;
+    const char* code;
+    const char* content;
+    const char* width;
+    const char* height;
+};
+
+class FullScreenUnreadableTables : public FullScreenModuleTest, public ::testing::WithParamInterface<BadTableCase> {};
+
+TEST_P(FullScreenUnreadableTables, ShowWhatWasFoundWhileTypingAndAMessageAtGeneration)
+{
+    const auto& c = GetParam();
+    GenerateSomething();
+    Source(kSlicedTable);
+    Code(c.code);
+    EXPECT_EQ(Width(), c.width);
+    EXPECT_EQ(Height(), c.height);
+    EXPECT_EQ(U(FullScreenContent), c.content);
+    EXPECT_TRUE(host.boxes.empty()) << "typing shows no message";
+
+    Generate();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::System);
+    EXPECT_EQ(host.boxes[0].style, 64);
+    EXPECT_EQ(U(host.boxes[0].title), "提示 :");
+    EXPECT_EQ(U(host.boxes[0].text), "无法读取切片表格的宽度和高度，请检查代码！");
+    EXPECT_EQ(host.clipboardWrites.size(), 1u) << "the clipboard keeps the earlier code";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, FullScreenUnreadableTables,
+    ::testing::Values(
+        BadTableCase{"NoTable", "<div width=\"950\" height=\"100\" border=\"0\"></div>", "", "", ""},
+        BadTableCase{"NoClosingTagAtStart", "<table width=\"950\" height=\"100\" border=\"0\"><tr></tr>", "<table", "",
+                     ""},
+        BadTableCase{"NoClosingTagFurtherIn", "<p></p><table width=\"950\" height=\"100\" border=\"0\">", "", "", ""},
+        BadTableCase{"ClosingTagFirst", "</table><table width=\"950\" height=\"100\" border=\"0\">", "", "", ""},
+        BadTableCase{"PercentWidth", "<table width=\"100%\" height=\"100\" border=\"0\"></table>",
+                     "<table width=\"100%\" height=\"100\" border=\"0\"></table>", "100%", "100"},
+        BadTableCase{"NoBorder", "<table width=\"950\" height=\"100\"></table>",
+                     "<table width=\"950\" height=\"100\"></table>", "950", ""},
+        BadTableCase{"HeightBeforeWidth", "<table height=\"100\" width=\"950\" border=\"0\"></table>",
+                     "<table height=\"100\" width=\"950\" border=\"0\"></table>", "", "100\" width=\"950"},
+        BadTableCase{"EmptyWidth", "<table width=\"\" height=\"100\" border=\"0\"></table>",
+                     "<table width=\"\" height=\"100\" border=\"0\"></table>", "", "100"},
+        BadTableCase{"WidthWord", "<table width=\"宽度\" height=\"100\" border=\"0\"></table>",
+                     "<table width=\"宽度\" height=\"100\" border=\"0\"></table>", "宽度", "100"},
+        BadTableCase{"TheHintText", kHint, "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FullScreenModuleTest, TheKindOfCodeTakesEffectAtTheNextChangeOrGeneration)
+{
+    Source(kOther);
+    Code("<table width=\"1000\" height=\"50\" border=\"0\"></table> after");
+    Sizes("1920", "600");
+    EXPECT_EQ(U(FullScreenContent), "<table width=\"1000\" height=\"50\" border=\"0\"></table> after");
+    Source(kSlicedTable);
+    EXPECT_EQ(Width(), "1920") << "choosing a kind runs nothing by itself";
+    Generate();
+    EXPECT_EQ(Width(), "1000");
+    EXPECT_EQ(Height(), "50");
+    ASSERT_TRUE(host.clipboard.has_value());
+    EXPECT_EQ(U(*host.clipboard), ModuleCode({"30", "550", "1000", "50", "-225",
+                                              "<table width=\"1000\" height=\"50\" border=\"0\"></table>"}));
+}
+
+}  // namespace
