@@ -330,10 +330,9 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        runDirectory_ = fs::temp_directory_path() / ("full_screen_module_" + std::to_string(::getpid()) + "_" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(runDirectory_);
-        fs::create_directories(runDirectory_);
+        std::string pattern = (fs::temp_directory_path() / "full_screen_module_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        runDirectory_ = pattern;
         SetRunDirectoryForTests(runDirectory_.string());
         savedLimits_ = HttpReadFileLimits();
         HttpReadFileLimits().connectTimeoutMs = 2000;
