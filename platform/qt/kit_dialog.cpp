@@ -19,17 +19,39 @@
 
 namespace platform::qt {
 
-void CentreOnActiveWindow(QWidget* dialog)
-{
-    dialog->adjustSize();
-    QRect area;
-    if (QWidget* active = QApplication::activeWindow(); active && active != dialog && active->isVisible())
-        area = active->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid()) {
-        QRect r = dialog->frameGeometry();
-        r.moveCenter(area.center());
+namespace {
+
+// Keeps a dialog centred on an area while it first shows: a message box settles its
+// size only as it shows, so the place is worked out again on every resize until the
+// first paint.
+class CentreWhileShowing : public QObject {
+public:
+    CentreWhileShowing(QWidget* dialog, QRect area) : QObject(dialog), area_(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+            place(dialog);
+            break;
+        case QEvent::Paint:
+            dialog->removeEventFilter(this);
+            deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void place(QWidget* dialog) const
+    {
+        QRect r(dialog->pos(), dialog->size());
+        r.moveCenter(area_.center());
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect avail = screen->availableGeometry();
             r.moveLeft(std::clamp(r.left(), avail.left(), std::max(avail.left(), avail.right() - r.width())));
@@ -37,6 +59,21 @@ void CentreOnActiveWindow(QWidget* dialog)
         }
         dialog->move(r.topLeft());
     }
+
+    QRect area_;
+};
+
+}  // namespace
+
+void CentreOnActiveWindow(QWidget* dialog)
+{
+    QRect area;
+    if (QWidget* active = QApplication::activeWindow(); active && active != dialog && active->isVisible())
+        area = active->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        dialog->installEventFilter(new CentreWhileShowing(dialog, area));
 }
 
 KitMessageBox::KitMessageBox(const QString& title, const QString& text, int style)

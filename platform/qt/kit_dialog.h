@@ -29,7 +29,8 @@ private:
     int escapeAnswer_ = 0;  // 0: Escape and the close button do nothing
 };
 
-// Places a dialog over the active window of the program, or in the middle of the screen.
+// Shows a dialog centred over the active window of the program, or in the middle of
+// the screen. Call before showing it.
 void CentreOnActiveWindow(QWidget* dialog);
 
 }  // namespace platform::qt

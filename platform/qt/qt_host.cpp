@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QUrl>
 
@@ -26,13 +27,29 @@
 
 namespace platform::qt {
 
+namespace {
+
+// Fusion, without the icons it would put on dialog buttons.
+class SkinStyle : public QProxyStyle {
+public:
+    SkinStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+}  // namespace
+
 void SetUpApplication(QApplication& app)
 {
     // Windows close through the model; the run ends when it says so.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("lanque-assistant"));
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    QApplication::setStyle(new SkinStyle);
 
     // The layouts are fixed in pixels and their boxes are 24 px high: a 12 px CJK font fits.
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));

@@ -2,6 +2,7 @@
 #include "generators/templates/side_module_templates.h"
 #include "tests/support/test_host.h"
 
+#include <ostream>
 #include <string>
 
 using namespace platform;
@@ -145,6 +146,7 @@ struct LengthCase {
     std::int64_t bytes;
     bool accepted;
 };
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 class SideModuleCodeLength : public SideModuleWindowTest, public ::testing::WithParamInterface<LengthCase> {};
 
@@ -249,6 +251,7 @@ struct OffsetCase {
     const char* down;
     const char* offsets;  // nullptr: refused
 };
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
 
 class SideModuleOffsets : public SideModuleWindowTest, public ::testing::WithParamInterface<OffsetCase> {};
 
