@@ -94,7 +94,7 @@ TextValue ComputeRunDirectory() {
 // Opens with O_NONBLOCK so that a FIFO or a device never blocks the caller, then
 // accepts regular files only.
 int OpenRegularFile(const std::string& native, int flags, mode_t mode = 0) {
-    int fd = ::open(native.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode);
+    int fd = ::open(native.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, mode);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

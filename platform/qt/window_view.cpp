@@ -290,14 +290,16 @@ void WindowView::addControl(Window& w, Control& c)
         return;
     widgets_[c.id] = widget;
     applyAll(w, c);
-    // Stack it below the first widget of a later control, so it sits directly above
-    // its source.
-    auto it = std::find_if(w.controls.begin(), w.controls.end(),
-                           [&](const auto& p) { return p.get() == &c; });
-    QWidget* next = nullptr;
-    if (it != w.controls.end()) {
-        for (++it; it != w.controls.end() && !next; ++it)
-            next = widgetOf((*it)->id);
+    // A copy goes directly under its source; any other new control under the first
+    // widget of a later control, so that it keeps its place in control order.
+    QWidget* next = c.copiedFrom ? widgetOf(c.copiedFrom) : nullptr;
+    if (!next) {
+        auto it = std::find_if(w.controls.begin(), w.controls.end(),
+                               [&](const auto& p) { return p.get() == &c; });
+        if (it != w.controls.end()) {
+            for (++it; it != w.controls.end() && !next; ++it)
+                next = widgetOf((*it)->id);
+        }
     }
     if (next)
         widget->stackUnder(next);

@@ -22,7 +22,7 @@ public:
     WindowId windowId() const { return id_; }
     QWidget* widgetOf(ComponentId id) const;
 
-    // A control made at run time: its widget goes right above its source's.
+    // A control made at run time (a copy: its widget goes directly under its source's).
     void addControl(Window& w, Control& c);
     void removeControl(const Control& c);
     // Mirrors one property the program wrote; raises no event.
