@@ -332,7 +332,6 @@ void PictureBox::setPictureBytes(const QByteArray& bytes)
         movieBuffer_->open(QIODevice::ReadOnly);
         movie_ = std::make_unique<QMovie>(movieBuffer_.get(), QByteArrayLiteral("gif"));
         if (movie_->isValid()) {
-            movie_->setCacheMode(QMovie::CacheAll);
             connect(movie_.get(), &QMovie::frameChanged, this, [this] { update(); });
             movie_->start();
             update();
@@ -416,6 +415,53 @@ void TabFrame::paintEvent(QPaintEvent*)
     p.fillRect(page, pageColor_);
     p.setPen(frameColor_);
     p.drawRect(page.adjusted(0, 0, -1, -1));
+}
+
+// ---- CheckButton ----
+
+CheckButton::CheckButton(bool radio, QWidget* parent) : QAbstractButton(parent), radio_(radio)
+{
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void CheckButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal side = 14;
+    const QRectF box(1.5, (height() - side) / 2.0, side - 1, side - 1);
+    const bool on = isChecked();
+    const QColor frame = !isEnabled() ? frameColor_.lighter(120)
+                         : (underMouse() || on) ? accentColor_ : frameColor_;
+    if (radio_) {
+        p.setPen(QPen(frame, 1.2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(box);
+        if (on) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(isEnabled() ? accentColor_ : frameColor_);
+            p.drawEllipse(box.center(), 3.6, 3.6);
+        }
+    } else {
+        p.setPen(on ? Qt::NoPen : QPen(frame, 1.2));
+        p.setBrush(on ? (isEnabled() ? accentColor_ : frameColor_) : QColor(Qt::white));
+        p.drawRoundedRect(box, 3, 3);
+        if (on) {
+            QPen tick(Qt::white, 1.8);
+            tick.setCapStyle(Qt::RoundCap);
+            tick.setJoinStyle(Qt::RoundJoin);
+            p.setPen(tick);
+            p.setBrush(Qt::NoBrush);
+            const QPointF o = box.topLeft();
+            p.drawPolyline(QPolygonF({o + QPointF(3.2, 6.8), o + QPointF(5.6, 9.2), o + QPointF(9.9, 4.0)}));
+        }
+    }
+    p.setPen(isEnabled() ? textColor_ : palette().color(QPalette::Disabled, QPalette::WindowText));
+    const QRect textRect(static_cast<int>(side) + 5, 0, width() - static_cast<int>(side) - 5, height());
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+               fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 
 // ---- ComboBox ----

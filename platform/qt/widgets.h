@@ -215,6 +215,29 @@ private:
     QColor arrowColor_{0x9A, 0x85, 0x7C};
 };
 
+// 选择框EX and 单选框EX: a drawn indicator and the caption; the whole widget takes
+// the click.
+class CheckButton : public QAbstractButton {
+    Q_OBJECT
+    Q_PROPERTY(QColor accentColor MEMBER accentColor_)
+    Q_PROPERTY(QColor frameColor MEMBER frameColor_)
+    Q_PROPERTY(QColor textColor MEMBER textColor_)
+public:
+    CheckButton(bool radio, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void enterEvent(QEnterEvent*) override { update(); }
+    void leaveEvent(QEvent*) override { update(); }
+
+private:
+    bool radio_;
+    QColor accentColor_{0xFF, 0x7A, 0x59};
+    QColor frameColor_{0xCF, 0xB8, 0xAF};
+    QColor textColor_{0x3A, 0x30, 0x2C};
+};
+
 // 编辑框EX, single line. `pressed` follows the widget's own press handling, so a
 // selection the program makes in answer to it stays.
 class LineEdit : public QLineEdit {

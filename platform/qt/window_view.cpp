@@ -4,14 +4,12 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -23,8 +21,7 @@ namespace {
 // Host-only drawing hints of a control (the layout's "style" object).
 struct StyleHints {
     std::optional<Qt::Alignment> align;
-    int fontSize = 0;     // pixels
-    int wordSpacing = 0;  // pixels added to every space
+    int fontSize = 0;  // pixels
     bool bold = false;
     bool link = false;
 };
@@ -45,7 +42,6 @@ StyleHints ParseHints(const std::string& extra)
         h.align = Qt::AlignLeft | Qt::AlignVCenter;
     h.fontSize = o.value(QStringLiteral("fontSize")).toInt(0);
     h.bold = o.value(QStringLiteral("bold")).toBool(false);
-    h.wordSpacing = o.value(QStringLiteral("wordSpacing")).toInt(0);
     h.link = o.value(QStringLiteral("link")).toBool(false);
     return h;
 }
@@ -207,19 +203,17 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         break;
     }
     case ControlKind::CheckBox: {
-        auto* b = new QCheckBox(this);
+        auto* b = new CheckButton(false, this);
         b->setObjectName(QStringLiteral("lqCheck"));
-        connect(b, &QCheckBox::clicked, this, [this, id](bool on) { userToggled(id, on); });
+        connect(b, &QAbstractButton::clicked, this, [this, id](bool on) { userToggled(id, on); });
         widget = b;
         break;
     }
     case ControlKind::RadioButton: {
-        auto* b = new QRadioButton(this);
+        // Not auto-exclusive: which buttons go off is decided in userToggled, by group.
+        auto* b = new CheckButton(true, this);
         b->setObjectName(QStringLiteral("lqRadio"));
-        // The model decides which buttons go off; Qt's own grouping would join every
-        // radio button of the window.
-        b->setAutoExclusive(false);
-        connect(b, &QRadioButton::clicked, this, [this, id](bool) { userToggled(id, true); });
+        connect(b, &QAbstractButton::clicked, this, [this, id](bool) { userToggled(id, true); });
         widget = b;
         break;
     }
@@ -268,12 +262,11 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         break;
     }
 
-    if (hints.fontSize > 0 || hints.bold || hints.wordSpacing != 0) {
+    if (hints.fontSize > 0 || hints.bold) {
         QFont f = widget->font();
         if (hints.fontSize > 0)
             f.setPixelSize(hints.fontSize);
         f.setBold(hints.bold);
-        f.setWordSpacing(hints.wordSpacing);
         if (auto* sb = qobject_cast<SuperButton*>(widget))
             sb->setCaptionFont(f);
         else
@@ -407,8 +400,8 @@ void WindowView::apply(Window& w, Control& c, PropertyIndex p)
             QString t = caption;
             t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             l->setText(t);
-        } else if (auto* sb = qobject_cast<SuperButton*>(widget)) {
-            sb->setText(caption);
+        } else if (qobject_cast<SuperButton*>(widget) || qobject_cast<CheckButton*>(widget)) {
+            static_cast<QAbstractButton*>(widget)->setText(caption);  // drawn: no mnemonics
         } else if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
             b->setText(Literal(caption));
         } else if (auto* g = qobject_cast<QGroupBox*>(widget)) {

@@ -58,18 +58,25 @@ lq_wait_window_gone() {
   return 1
 }
 
+# lq_raise_focus ID: raises a window and gives it the keyboard focus (without a window
+# manager nobody else does).
+lq_raise_focus() {
+  xdotool windowraise "$1" 2>/dev/null || true
+  timeout 3 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
+}
+
 # lq_focus NAME: raises the window and gives it the keyboard focus.
 lq_focus() {
   local id
   id=$(lq_wait_window "$1") || lq_fail "no window '$1' to focus"
-  xdotool windowraise "$id" windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  lq_raise_focus "$id"
 }
 
 # lq_click NAME X Y: a left click at X,Y of the window titled NAME (window coordinates).
 lq_click() {
   local name=$1 x=$2 y=$3 id
   id=$(lq_wait_window "$name") || lq_fail "no window '$name' to click"
-  xdotool windowraise "$id" windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  lq_raise_focus "$id"
   xdotool mousemove --window "$id" "$x" "$y" click 1
   sleep "$LQ_SETTLE"
 }
@@ -78,21 +85,23 @@ lq_click() {
 lq_double_click() {
   local name=$1 x=$2 y=$3 id
   id=$(lq_wait_window "$name") || lq_fail "no window '$name' to click"
-  xdotool windowraise "$id" windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  lq_raise_focus "$id"
   xdotool mousemove --window "$id" "$x" "$y" click --repeat 2 --delay 80 1
   sleep "$LQ_SETTLE"
 }
 
-# lq_drag NAME X1 Y1 X2 Y2: presses at X1,Y1, moves to X2,Y2 and releases.
+# lq_drag NAME X1 Y1 X2 Y2: presses at X1,Y1 and releases at X2,Y2, both in the
+# window's coordinates as they are before the drag (the window may move with it).
 lq_drag() {
-  local name=$1 id
+  local name=$1 id wx wy
   id=$(lq_wait_window "$name") || lq_fail "no window '$name' to drag in"
-  xdotool windowraise "$id" windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  xdotool mousemove --window "$id" "$2" "$3" mousedown 1
+  lq_raise_focus "$id"
+  read -r wx wy <<<"$(lq_window_pos "$name")"
+  xdotool mousemove $((wx + $2)) $((wy + $3)) mousedown 1
   sleep 0.1
-  xdotool mousemove --window "$id" $(( ($2 + $4) / 2 )) $(( ($3 + $5) / 2 ))
+  xdotool mousemove $((wx + ($2 + $4) / 2)) $((wy + ($3 + $5) / 2))
   sleep 0.1
-  xdotool mousemove --window "$id" "$4" "$5"
+  xdotool mousemove $((wx + $4)) $((wy + $5))
   sleep 0.1
   xdotool mouseup 1
   sleep "$LQ_SETTLE"
@@ -140,6 +149,13 @@ lq_window_shot() {
   id=$(lq_wait_window "$1") || lq_fail "no window '$1' to take"
   import -window "$id" "$LQ_SHOTS/$LQ_TEST_NAME-$2.png"
   lq_log "screenshot $LQ_SHOTS/$LQ_TEST_NAME-$2.png"
+}
+
+# lq_window_pos NAME: "X Y", the window's top-left corner on the screen.
+lq_window_pos() {
+  local id
+  id=$(lq_wait_window "$1") || lq_fail "no window '$1'"
+  xdotool getwindowgeometry --shell "$id" | awk -F= '$1 == "X" {x = $2} $1 == "Y" {y = $2} END {print x, y}'
 }
 
 # lq_shot_path NAME: where lq_screenshot/lq_window_shot put NAME.

@@ -25,6 +25,7 @@ done
 export LQ_SHOTS="${LQ_SHOTS:-$root/build/e2e-shots}"
 mkdir -p "$LQ_SHOTS"
 export LQ_TEST_NAME="$(basename "$script" .sh)"
+rm -f "$LQ_SHOTS/$LQ_TEST_NAME-"*.png  # no stale pictures from an earlier run
 run="$(mktemp -d "${TMPDIR:-/tmp}/lq-e2e-$LQ_TEST_NAME.XXXXXX")"
 export LQ_RUN_DIR="$run"
 export LQ_BIN="$run/$(basename "$binary")"

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -162,10 +165,27 @@ TEST_F(FilesTest, FoldersAreNeitherReadNorRemovedAsFiles) {
     EXPECT_FALSE(platform::WriteBytesToFile(run_ + "\\images", ByteSet{1}));
 }
 
-TEST_F(FilesTest, ReadingAFifoDoesNotBlock) {
-    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
-    EXPECT_TRUE(platform::ReadFileBytes(run_ + "\\pipe").empty());
-    EXPECT_FALSE(platform::WriteBytesToFile(run_ + "\\pipe", ByteSet{1}));
+// Runs `call` in a thread; when it has not returned within two seconds, the test
+// fails and `unblock` releases it.
+template <typename Call, typename Unblock>
+void ExpectReturnsPromptly(Call call, Unblock unblock) {
+    auto result = std::async(std::launch::async, call);
+    if (result.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+        ADD_FAILURE() << "blocked";
+        unblock();
+    }
+    result.get();
+}
+
+TEST_F(FilesTest, AFifoIsNeitherReadNorWrittenAndNeverBlocks) {
+    const fs::path pipe = dir_ / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string path = run_ + "\\pipe";
+    // A blocked reader is released by a writer that comes and goes, and vice versa.
+    ExpectReturnsPromptly([&] { EXPECT_TRUE(platform::ReadFileBytes(path).empty()); },
+                          [&] { ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK)); });
+    ExpectReturnsPromptly([&] { EXPECT_FALSE(platform::WriteBytesToFile(path, ByteSet{1})); },
+                          [&] { ::close(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK)); });
 }
 
 mode_t ModeOf(const fs::path& p) {

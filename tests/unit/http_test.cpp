@@ -9,8 +9,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,7 +113,8 @@ protected:
             res.set_redirect("file:///etc/passwd", 302);
         });
         server_.Get("/to-ftp", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("ftp://127.0.0.1:" + std::to_string(port_) + "/bytes", 302);
+            // Were it followed, the transfer would wait there for a greeting until the timeout.
+            res.set_redirect("ftp://127.0.0.1:" + std::to_string(silent_.port()) + "/bytes", 302);
         });
         // N bytes with a Content-Length.
         server_.Get("/sized/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
@@ -161,6 +164,7 @@ protected:
         return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
     }
 
+    SilentListener silent_;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -201,8 +205,8 @@ TEST_F(HttpReadFileTest, RefusedRedirectsAndOversizedBodiesGiveNothingPromptly) 
         SCOPED_TRACE(name);
         auto start = Clock::now();
         EXPECT_TRUE(HttpReadFile(Url(path)).empty());
-        // Well inside the 3 s total limit: refused at once, not timed out.
-        EXPECT_LT(MillisecondsSince(start), 1500);
+        // Refused at once, not timed out (connect limit 1 s, total 3 s).
+        EXPECT_LT(MillisecondsSince(start), 500);
     }
 }
 

@@ -48,8 +48,9 @@ struct Builder {
     }
 };
 
-// A JPEG made by libjpeg's compressor, with a pattern so the scan carries real data.
-ByteSet MakeJpeg(unsigned width, unsigned height, int components, bool progressive) {
+// A JPEG made by libjpeg's compressor, with a pattern so the scan carries real data
+// (or flat grey, quick to make at any size).
+ByteSet MakeJpeg(unsigned width, unsigned height, int components, bool progressive, bool flat = false) {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
@@ -65,9 +66,9 @@ ByteSet MakeJpeg(unsigned width, unsigned height, int components, bool progressi
     jpeg_set_quality(&c, 85, TRUE);
     if (progressive) jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> row(width * components);
+    std::vector<JSAMPLE> row(width * components, 128);
     while (c.next_scanline < c.image_height) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
+        for (std::size_t i = 0; i < row.size() && !flat; ++i) {
             row[i] = static_cast<JSAMPLE>((i * 7 + c.next_scanline * 13) ^ (i * c.next_scanline));
         }
         JSAMPROW r = row.data();
@@ -285,6 +286,25 @@ TEST(ProbeImageSizeTest, DamagedImplausibleOrUnknownPicturesGiveZero) {
     ImageSize none = ProbeImageSize(nullptr, 0);
     EXPECT_EQ(none.width, 0);
     EXPECT_EQ(none.height, 0);
+}
+
+// A complete, valid JPEG larger than 64 megapixels (2^26) is not decoded at all.
+TEST(ProbeImageSizeTest, JpegAtMost64MegapixelsIsDecoded) {
+    struct Case {
+        unsigned width, height;
+        std::int64_t expectedWidth, expectedHeight;
+    };
+    const Case cases[] = {
+        {8192, 8192, 8192, 8192},  // exactly 2^26 pixels
+        {8192, 8193, 0, 0},
+        {16385, 4096, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        ImageSize s = Probe(MakeJpeg(c.width, c.height, 1, false, true));
+        EXPECT_EQ(s.width, c.expectedWidth);
+        EXPECT_EQ(s.height, c.expectedHeight);
+    }
 }
 
 TEST(ProbeImageSizeTest, RandomBytesGiveZero) {
