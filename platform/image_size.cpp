@@ -137,6 +137,9 @@ constexpr std::uint64_t kMaxJpegSide = 65535;
 constexpr std::uint64_t kMaxJpegPixels = std::uint64_t(1) << 26;  // 64 megapixels
 // A progressive picture keeps all its coefficients: past this it is refused.
 constexpr long kJpegMemoryLimit = 512L << 20;
+// Every scan passes over the whole picture; encoders write about ten. Many thousands
+// of tiny scans would hold the window for minutes.
+constexpr int kMaxJpegScans = 100;
 
 struct JpegErrorManager {
     jpeg_error_mgr base;
@@ -167,20 +170,30 @@ void OnJpegMessage(j_common_ptr cinfo, int level) {
 
 void OnJpegOutput(j_common_ptr) {}
 
+void OnJpegProgress(j_common_ptr cinfo) {
+    if (cinfo->is_decompressor &&
+        reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) {
+        OnJpegError(cinfo);
+    }
+}
+
 // No C++ object with a destructor lives in this frame: libjpeg leaves it by longjmp.
 ImageSize ProbeJpeg(const std::uint8_t* data, std::size_t size) {
     jpeg_decompress_struct cinfo;
     JpegErrorManager errors;
+    jpeg_progress_mgr progress{};
     cinfo.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = OnJpegError;
     errors.base.emit_message = OnJpegMessage;
     errors.base.output_message = OnJpegOutput;
+    progress.progress_monitor = OnJpegProgress;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&cinfo);
         return {};
     }
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = kJpegMemoryLimit;
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
 

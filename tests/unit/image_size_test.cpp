@@ -81,6 +81,41 @@ ByteSet MakeJpeg(unsigned width, unsigned height, int components, bool progressi
     return bytes;
 }
 
+// A 24 x 16 grey progressive JPEG of exactly `scans` scans (64 to 127): the DC scan,
+// one first scan for each AC coefficient at half precision, then refinements.
+ByteSet MakeJpegWithScans(int scans) {
+    std::vector<jpeg_scan_info> script;
+    script.push_back({1, {0}, 0, 0, 0, 0});
+    for (int k = 1; k <= 63; ++k) script.push_back({1, {0}, k, k, 0, 1});
+    for (int k = 1; static_cast<int>(script.size()) < scans; ++k) script.push_back({1, {0}, k, k, 1, 0});
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&c, &out, &outSize);
+    c.image_width = 24;
+    c.image_height = 16;
+    c.input_components = 1;
+    c.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&c);
+    c.scan_info = script.data();
+    c.num_scans = static_cast<int>(script.size());
+    jpeg_start_compress(&c, TRUE);
+    std::vector<JSAMPLE> row(24);
+    while (c.next_scanline < c.image_height) {
+        for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<JSAMPLE>(i * 9 + c.next_scanline * 5);
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    ByteSet bytes(out, out + outSize);
+    jpeg_destroy_compress(&c);
+    std::free(out);
+    return bytes;
+}
+
 // Offset of the first byte after the marker FF <code>, or 0.
 std::size_t AfterMarker(const ByteSet& b, std::uint8_t code) {
     for (std::size_t i = 2; i + 1 < b.size(); ++i) {
@@ -304,6 +339,21 @@ TEST(ProbeImageSizeTest, JpegAtMost64MegapixelsIsDecoded) {
         ImageSize s = Probe(MakeJpeg(c.width, c.height, 1, false, true));
         EXPECT_EQ(s.width, c.expectedWidth);
         EXPECT_EQ(s.height, c.expectedHeight);
+    }
+}
+
+// Each scan passes over the whole picture: at most 100 are decoded.
+TEST(ProbeImageSizeTest, JpegOfAtMost100ScansIsDecoded) {
+    const std::pair<int, std::int64_t> cases[] = {{64, 24}, {100, 24}, {101, 0}, {127, 0}};
+    for (auto [scans, width] : cases) {
+        SCOPED_TRACE(std::to_string(scans) + " scans");
+        ByteSet jpeg = MakeJpegWithScans(scans);
+        int sos = 0;
+        for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) sos += jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA;
+        ASSERT_EQ(sos, scans);
+        ImageSize s = Probe(jpeg);
+        EXPECT_EQ(s.width, width);
+        EXPECT_EQ(s.height, width == 0 ? 0 : 16);
     }
 }
 
