@@ -557,8 +557,12 @@ void UserEditedContent(ComponentRef c, const TextValue& content)
 
 void UserChoseItem(ComponentRef c, std::int64_t item)
 {
-    ControlOf(c).properties[PropertyCurrentItem] = item;
-    FireEvent(c, EventTextChanged);
+    auto& control = ControlOf(c);
+    const bool changed = control.Int(PropertyCurrentItem) != item;
+    control.properties[PropertyCurrentItem] = item;
+    // Choosing the item already shown leaves the box's text as it was.
+    if (changed)
+        FireEvent(c, EventTextChanged);
     FireEvent(c, EventItemChosen);
 }
 
