@@ -29,7 +29,9 @@ void SetClipboardText(std::string_view text) { CurrentHost().SetClipboardText(Te
 
 void OpenUrl(std::string_view address)
 {
-    if (address.empty())
+    // Only web addresses go to the browser: an address taken from a downloaded page must
+    // not open a local file or start another program.
+    if (FindText(address, "http://", 1, true) != 1 && FindText(address, "https://", 1, true) != 1)
         return;
     CurrentHost().OpenUrl(TextValue(address));
 }

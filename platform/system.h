@@ -17,7 +17,8 @@ bool ShowInputBox(std::string_view prompt, std::string_view title, std::string_v
                   TextValue& result);
 
 void SetClipboardText(std::string_view text);
-// Opens the address in the default web browser; an empty address opens nothing.
+// Opens an http or https address in the default web browser; any other address,
+// the empty one included, opens nothing.
 void OpenUrl(std::string_view address);
 
 std::int64_t GetMouseX();

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFont>
 #include <QInputDialog>
 #include <QMenu>
@@ -81,59 +80,6 @@ QString Shown(const TextValue& gbk)
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }
-
-// Moves one control with the mouse until the left button goes up.
-class ControlDrag : public QObject {
-public:
-    ControlDrag(ComponentRef ref, QPoint startLeftTop)
-        : ref_(ref), start_(startLeftTop), grab_(QCursor::pos())
-    {
-    }
-    void run()
-    {
-        qApp->installEventFilter(this);
-        loop_.exec();
-        qApp->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseMove: {
-            auto* e = static_cast<QMouseEvent*>(event);
-            if (!(e->buttons() & Qt::LeftButton)) {
-                loop_.quit();
-                return true;
-            }
-            const QPoint d = e->globalPosition().toPoint() - grab_;
-            if (platform::FindWindow(ref_.window)) {
-                platform::WriteUnitProperty(ref_, PropertyLeft, std::int64_t{start_.x() + d.x()});
-                platform::WriteUnitProperty(ref_, PropertyTop, std::int64_t{start_.y() + d.y()});
-            }
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                loop_.quit();
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            return true;
-        case QEvent::ApplicationDeactivate:
-            loop_.quit();
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    ComponentRef ref_;
-    QPoint start_;
-    QPoint grab_;
-    QEventLoop loop_;
-};
 
 }  // namespace
 
@@ -350,17 +296,9 @@ void QtHost::SetClipboardText(const TextValue& text)
 
 void QtHost::OpenUrl(const TextValue& address)
 {
-    if (address.empty())
-        return;
-    // Only web addresses go to the browser: an address taken from a downloaded page
-    // must not open a local file or start another program.
     const QUrl url(ToQ(address), QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https"))) {
-        std::fprintf(stderr, "OpenUrl: not a web address, not opened: %s\n", GbkToUtf8(address).c_str());
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
 }
 
 std::int64_t QtHost::MouseX()
@@ -390,16 +328,6 @@ void QtHost::SelectText(Window& w, Control& c, std::int64_t start, std::int64_t 
 {
     if (WindowView* view = ViewOf(w.id))
         view->selectText(c, start, end);
-}
-
-void QtHost::DragControl(Window& w, Control& c)
-{
-    WindowView* view = ViewOf(w.id);
-    if (!view || !view->widgetOf(c.id) || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
-        return;
-    ControlDrag drag(ComponentRef{w.id, c.id},
-                     QPoint(static_cast<int>(c.Int(PropertyLeft)), static_cast<int>(c.Int(PropertyTop))));
-    drag.run();
 }
 
 }  // namespace platform::qt

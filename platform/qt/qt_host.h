@@ -53,7 +53,6 @@ public:
 
     // The system's drag of a control: moves it with the mouse, writing its
     // PropertyLeft/PropertyTop, and returns when the left button is released.
-    void DragControl(Window& w, Control& c);
 
     WindowView* ViewOf(WindowId id) const;
 

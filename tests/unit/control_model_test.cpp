@@ -150,12 +150,15 @@ TEST_F(ControlModelTest, CurrentItemOutsideTheListMeansNone)
     EXPECT_EQ(ReadUnitInt(list, PropertyCurrentItem), 0);
 }
 
-TEST_F(ControlModelTest, OpenUrlIgnoresAnEmptyAddress)
+TEST_F(ControlModelTest, OpenUrlOpensOnlyWebAddresses)
 {
-    OpenUrl("");
+    for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "smb://host/share",
+                                " http://a/", "www.example.com", "http:/a"})
+        OpenUrl(refused);
     EXPECT_TRUE(host.openedUrls.empty());
     OpenUrl("http://a/");
-    EXPECT_EQ(host.openedUrls, std::vector<TextValue>{"http://a/"});
+    OpenUrl("HTTPS://b/?q=1");
+    EXPECT_EQ(host.openedUrls, (std::vector<TextValue>{"http://a/", "HTTPS://b/?q=1"}));
 }
 
 TEST_F(ControlModelTest, SystemBoxAndKitBoxAreRecordedApart)

@@ -114,3 +114,17 @@ TEST_F(BackgroundWindowTest, ReopeningStartsAfresh)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BackgroundWindowTest, WithNoLayoutChosenTheClipboardIsLeftAlone)
+{
+    // The list cannot be typed into or cleared by the user; the model can still be asked.
+    WriteUnitProperty(Unit(BackgroundWindow, "组合框EX1"), PropertyCurrentItem, 0);
+    Type(BackgroundWindow, "编辑框EX_地址", "http://a/b.jpg");
+    Click(BackgroundWindow, "按钮EX_生成代码");
+    EXPECT_FALSE(host.clipboard.has_value());
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+}  // namespace

@@ -54,8 +54,9 @@ TEST_F(MainWindowTest, CategoryButtonsSwitchThePages)
         EXPECT_EQ(Int(MainWindow, "选择夹EX1", PropertyCurrentPage), c.page);
         EXPECT_TRUE(Shown(MainWindow, c.shownControl));
         for (const char* other : {"超级按钮EX__全屏模块", "超级按钮EX_换图址器", "标签EX24"}) {
-            if (std::string_view(other) != c.shownControl)
+            if (std::string_view(other) != c.shownControl) {
                 EXPECT_FALSE(Shown(MainWindow, other)) << other;
+            }
         }
         // The category buttons stand on the window itself, outside the pages.
         EXPECT_TRUE(Shown(MainWindow, "装修软件"));
