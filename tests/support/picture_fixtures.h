@@ -1,6 +1,6 @@
 // Picture bytes for tests: a byte builder and one maker per format the program measures.
 // Each maker gives a complete, well-formed file by default; `withImage = false` gives the
-// header with a token of data after it, small enough to be cut at every length.
+// headers alone (with at most a few bytes after them), small enough to cut at every length.
 #pragma once
 
 #include "platform/text.h"

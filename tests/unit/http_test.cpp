@@ -1,20 +1,15 @@
 // HttpReadFile against a real HTTP server on the loopback interface.
 #include "platform/http.h"
+#include "tests/support/loopback_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -22,6 +17,9 @@ namespace {
 using platform::ByteSet;
 using platform::HttpReadFile;
 using platform::HttpReadFileLimits;
+using test_support::DeadPort;
+using test_support::LoopbackServer;
+using test_support::SilentListener;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kBodyLimit = 64 * 1024;
@@ -42,66 +40,36 @@ long long MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
-// A loopback socket that accepts connections (the kernel completes them) but never
-// answers.
-class SilentListener {
-public:
-    SilentListener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-            ::listen(fd_, 8) == 0 && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
-            port_ = ntohs(addr.sin_port);
-        }
-    }
-    ~SilentListener() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
-// A port on which nothing listens: bound once, then closed again.
-int DeadPort() {
-    int port;
-    {
-        SilentListener listener;
-        port = listener.port();
-    }
-    return port;
-}
-
 class HttpReadFileTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // A proxy from the environment must not stand between the test and its server.
-        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-    }
-
     void SetUp() override {
         saved_ = HttpReadFileLimits();
         HttpReadFileLimits() = {.connectTimeoutMs = 1000, .totalTimeoutMs = 3000,
                                 .maxBodyBytes = kBodyLimit, .maxRedirects = 5};
+        server_.emplace([this](httplib::Server& server) { Routes(server); });
+        port_ = server_->port();
+        ASSERT_GT(port_, 0);
+        ASSERT_TRUE(server_->IsRunning());
+    }
 
-        server_.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
+    void TearDown() override {
+        server_.reset();
+        HttpReadFileLimits() = saved_;
+    }
+
+    void Routes(httplib::Server& server) {
+        server.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(BinaryBody(), "application/octet-stream");
         });
-        server_.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        server.Get("/status/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             res.status = std::stoi(req.matches[1]);
             res.set_content("<html>page of status " + std::string(req.matches[1]) + "</html>", "text/html");
         });
-        server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+        server.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("/bytes", 302);
             res.set_content("moved", "text/plain");
         });
-        server_.Get("/hop/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        server.Get("/hop/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             int left = std::stoi(req.matches[1]);
             if (left == 0) {
                 res.set_content("arrived", "text/plain");
@@ -109,19 +77,19 @@ protected:
                 res.set_redirect("/hop/" + std::to_string(left - 1), 302);
             }
         });
-        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+        server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd", 302);
         });
-        server_.Get("/to-ftp", [this](const httplib::Request&, httplib::Response& res) {
+        server.Get("/to-ftp", [this](const httplib::Request&, httplib::Response& res) {
             // Were it followed, the transfer would wait there for a greeting until the timeout.
             res.set_redirect("ftp://127.0.0.1:" + std::to_string(silent_.port()) + "/bytes", 302);
         });
         // N bytes with a Content-Length.
-        server_.Get("/sized/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        server.Get("/sized/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(std::string(std::stoul(req.matches[1]), 'a'), "application/octet-stream");
         });
         // N bytes in chunks, the length not told in advance.
-        server_.Get("/chunked/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
+        server.Get("/chunked/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             auto left = std::make_shared<std::size_t>(std::stoul(req.matches[1]));
             res.set_chunked_content_provider("application/octet-stream",
                                              [left](std::size_t, httplib::DataSink& sink) {
@@ -134,39 +102,24 @@ protected:
                                                  return true;
                                              });
         });
-        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+        server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/octet-stream",
                                              [](std::size_t, httplib::DataSink& sink) {
                                                  std::string chunk(16384, 'c');
                                                  return sink.write(chunk.data(), chunk.size());
                                              });
         });
-        server_.Get("/echo/.*", [](const httplib::Request& req, httplib::Response& res) {
+        server.Get("/echo/.*", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.target, "text/plain");
         });
-
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 2000 && !server_.is_running(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(server_.is_running());
-    }
-
-    void TearDown() override {
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
-        HttpReadFileLimits() = saved_;
     }
 
     std::string Url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+        return server_->Url(path);
     }
 
     SilentListener silent_;
-    httplib::Server server_;
-    std::thread thread_;
+    std::optional<LoopbackServer> server_;
     int port_ = 0;
     platform::HttpLimits saved_;
 };

@@ -2,6 +2,7 @@
 // damaged or unknown measuring 0 without a crash.
 #include "platform/files.h"
 #include "platform/image_size.h"
+#include "tests/support/picture_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -21,65 +22,15 @@ namespace {
 using platform::ByteSet;
 using platform::ImageSize;
 using platform::ProbeImageSize;
+using test_support::Bmp;
+using test_support::ByteBuilder;
+using test_support::Gif;
+using test_support::Icon;
+using test_support::Jpeg;
+using test_support::Pcx;
+using test_support::Png;
 
-// ---- Building picture bytes ----
-
-struct Builder {
-    ByteSet bytes;
-    Builder& Raw(std::string_view s) {
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
-    Builder& U8(unsigned v) {
-        bytes.push_back(static_cast<std::uint8_t>(v));
-        return *this;
-    }
-    Builder& Le16(unsigned v) { return U8(v & 0xFF).U8(v >> 8 & 0xFF); }
-    Builder& Le32(std::uint32_t v) { return Le16(v & 0xFFFF).Le16(v >> 16); }
-    Builder& Zeros(std::size_t n) {
-        bytes.insert(bytes.end(), n, 0);
-        return *this;
-    }
-    Builder& Hex(std::string_view hex) {
-        for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
-            U8(static_cast<unsigned>(std::stoul(std::string(hex.substr(i, 2)), nullptr, 16)));
-        }
-        return *this;
-    }
-};
-
-// A JPEG made by libjpeg's compressor, with a pattern so the scan carries real data
-// (or flat grey, quick to make at any size).
-ByteSet MakeJpeg(unsigned width, unsigned height, int components, bool progressive, bool flat = false) {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&c, &out, &outSize);
-    c.image_width = width;
-    c.image_height = height;
-    c.input_components = components;
-    c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 85, TRUE);
-    if (progressive) jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> row(width * components, 128);
-    while (c.next_scanline < c.image_height) {
-        for (std::size_t i = 0; i < row.size() && !flat; ++i) {
-            row[i] = static_cast<JSAMPLE>((i * 7 + c.next_scanline * 13) ^ (i * c.next_scanline));
-        }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    ByteSet bytes(out, out + outSize);
-    jpeg_destroy_compress(&c);
-    std::free(out);
-    return bytes;
-}
+// ---- JPEG oddities only these tests need ----
 
 // A 24 x 16 grey progressive JPEG of exactly `scans` scans (64 to 127): the DC scan,
 // one first scan for each AC coefficient at half precision, then refinements.
@@ -88,32 +39,10 @@ ByteSet MakeJpegWithScans(int scans) {
     script.push_back({1, {0}, 0, 0, 0, 0});
     for (int k = 1; k <= 63; ++k) script.push_back({1, {0}, k, k, 0, 1});
     for (int k = 1; static_cast<int>(script.size()) < scans; ++k) script.push_back({1, {0}, k, k, 1, 0});
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&c, &out, &outSize);
-    c.image_width = 24;
-    c.image_height = 16;
-    c.input_components = 1;
-    c.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&c);
-    c.scan_info = script.data();
-    c.num_scans = static_cast<int>(script.size());
-    jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> row(24);
-    while (c.next_scanline < c.image_height) {
-        for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<JSAMPLE>(i * 9 + c.next_scanline * 5);
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    ByteSet bytes(out, out + outSize);
-    jpeg_destroy_compress(&c);
-    std::free(out);
-    return bytes;
+    return Jpeg(24, 16, {.components = 1, .tune = [&](jpeg_compress_struct& c) {
+                             c.scan_info = script.data();
+                             c.num_scans = static_cast<int>(script.size());
+                         }});
 }
 
 // Offset of the first byte after the marker FF <code>, or 0.
@@ -122,49 +51,6 @@ std::size_t AfterMarker(const ByteSet& b, std::uint8_t code) {
         if (b[i] == 0xFF && b[i + 1] == code) return i + 2;
     }
     return 0;
-}
-
-ByteSet BmpInfo(std::uint32_t headerSize, std::int32_t width, std::int32_t height, unsigned planes = 1) {
-    Builder b;
-    b.Raw("BM").Le32(14 + headerSize).Le32(0).Le32(14 + headerSize);
-    b.Le32(headerSize).Le32(static_cast<std::uint32_t>(width)).Le32(static_cast<std::uint32_t>(height));
-    b.Le16(planes).Le16(24);
-    b.Zeros(headerSize - 16);
-    return b.bytes;
-}
-
-ByteSet BmpCore(unsigned width, unsigned height) {
-    Builder b;
-    b.Raw("BM").Le32(26).Le32(0).Le32(26);
-    b.Le32(12).Le16(width).Le16(height).Le16(1).Le16(24);
-    return b.bytes;
-}
-
-// IHDR of 769 x 258, 8-bit RGB; CRC 29764CC5 over "IHDR" and the 13 data bytes.
-constexpr std::string_view kPngIhdr769x258 =
-    "89504E470D0A1A0A" "0000000D49484452" "00000301000001020802000000" "29764CC5";
-constexpr std::string_view kPngIend = "0000000049454E44AE426082";
-
-ByteSet Png(std::string_view hexIhdr) { return Builder{}.Hex(hexIhdr).Hex(kPngIend).bytes; }
-
-// One-entry icon (type 1) or cursor (type 2) with a 4-byte picture after the directory.
-ByteSet Icon(unsigned type, unsigned width, unsigned height) {
-    Builder b;
-    b.Le16(0).Le16(type).Le16(1);
-    b.U8(width).U8(height).U8(0).U8(0).Le16(1).Le16(32).Le32(4).Le32(22);
-    b.Raw("DATA");
-    return b.bytes;
-}
-
-ByteSet Pcx(unsigned version, unsigned bitsPerPixel, unsigned planes, unsigned xMin, unsigned yMin,
-            unsigned xMax, unsigned yMax) {
-    Builder b;
-    b.U8(0x0A).U8(version).U8(1).U8(bitsPerPixel);
-    b.Le16(xMin).Le16(yMin).Le16(xMax).Le16(yMax).Le16(72).Le16(72);
-    b.Zeros(48).U8(0).U8(planes).Le16(770).Le16(1);
-    b.Zeros(128 - b.bytes.size());
-    b.Raw("\xC1\x00\xC1\x00");  // a little RLE data after the header
-    return b.bytes;
 }
 
 ImageSize Probe(const ByteSet& b) { return ProbeImageSize(b.data(), b.size()); }
@@ -180,37 +66,37 @@ struct SizeCase {
 
 std::vector<SizeCase> SizeCases() {
     std::vector<SizeCase> cases;
-    cases.push_back({"gif89a", Builder{}.Raw("GIF89a").Le16(321).Le16(515).Zeros(3).Raw(";").bytes, 13, 321, 515});
-    cases.push_back({"gif87a", Builder{}.Raw("GIF87a").Le16(2560).Le16(1).Zeros(3).Raw(";").bytes, 13, 2560, 1});
-    cases.push_back({"bmp_info_bottom_up", BmpInfo(40, 769, 258), 54, 769, 258});
-    cases.push_back({"bmp_info_top_down", BmpInfo(40, 769, -258), 54, 769, 258});
-    cases.push_back({"bmp_v5_top_down", BmpInfo(124, 769, -258), 138, 769, 258});
-    cases.push_back({"bmp_core", BmpCore(769, 258), 26, 769, 258});
-    cases.push_back({"png", Png(kPngIhdr769x258), 33, 769, 258});
-    cases.push_back({"ico", Icon(1, 48, 32), 26, 48, 32});
-    cases.push_back({"ico_zero_means_256", Icon(1, 0, 16), 26, 256, 16});
-    cases.push_back({"cur", Icon(2, 32, 64), 26, 32, 64});
+    cases.push_back({"gif89a", Gif(321, 515, {.withImage = false}), 13, 321, 515});
+    cases.push_back({"gif87a", Gif(2560, 1, {.version = "87a", .withImage = false}), 13, 2560, 1});
+    cases.push_back({"bmp_info_bottom_up", Bmp(769, 258, {.withImage = false}), 54, 769, 258});
+    cases.push_back({"bmp_info_top_down", Bmp(769, -258, {.withImage = false}), 54, 769, 258});
+    cases.push_back({"bmp_v5_top_down", Bmp(769, -258, {.headerSize = 124, .withImage = false}), 138, 769, 258});
+    cases.push_back({"bmp_core", Bmp(769, 258, {.headerSize = 12, .withImage = false}), 26, 769, 258});
+    cases.push_back({"png", Png(769, 258, {.rgb = true, .withImage = false}), 33, 769, 258});
+    cases.push_back({"ico", Icon(48, 32, {.withImage = false}), 26, 48, 32});
+    cases.push_back({"ico_zero_means_256", Icon(0, 16, {.withImage = false}), 26, 256, 16});
+    cases.push_back({"cur", Icon(32, 64, {.cursor = true, .withImage = false}), 26, 32, 64});
     {
         // Two entries: the first one counts, and only its picture has to be present.
-        Builder b;
+        ByteBuilder b;
         b.Le16(0).Le16(1).Le16(2);
         b.U8(16).U8(24).U8(0).U8(0).Le16(1).Le16(32).Le32(2).Le32(38);
         b.U8(32).U8(32).U8(0).U8(0).Le16(1).Le16(32).Le32(2).Le32(40);
         b.Raw("AABB");
         cases.push_back({"ico_first_of_two", b.bytes, 40, 16, 24});
     }
-    cases.push_back({"pcx", Pcx(5, 8, 3, 2, 3, 770, 260), 128, 769, 258});
-    cases.push_back({"pcx_single_pixel", Pcx(0, 1, 1, 0, 0, 0, 0), 128, 1, 1});
+    cases.push_back({"pcx", Pcx(769, 258, {.planes = 3, .xMin = 2, .yMin = 3, .withImage = false}), 128, 769, 258});
+    cases.push_back({"pcx_single_pixel", Pcx(1, 1, {.version = 0, .bitsPerPixel = 1, .withImage = false}), 128, 1, 1});
     // A JPEG is decoded in full: it measures only when complete.
     for (auto [name, components, progressive] :
          {std::tuple{"jpeg_baseline_rgb", 3, false}, std::tuple{"jpeg_progressive_rgb", 3, true},
           std::tuple{"jpeg_baseline_gray", 1, false}}) {
-        ByteSet jpeg = MakeJpeg(37, 21, components, progressive);
+        ByteSet jpeg = Jpeg(37, 21, {.components = components, .progressive = progressive});
         std::size_t size = jpeg.size();
         cases.push_back({name, std::move(jpeg), size, 37, 21});
     }
     {
-        ByteSet jpeg = MakeJpeg(37, 21, 3, false);
+        ByteSet jpeg = Jpeg(37, 21);
         std::size_t size = jpeg.size();
         jpeg.insert(jpeg.end(), {0x00, 0x12, 0x34});  // bytes after the end marker are ignored
         cases.push_back({"jpeg_with_trailing_bytes", std::move(jpeg), size, 37, 21});
@@ -251,45 +137,46 @@ ByteSet Patched(ByteSet b, std::size_t offset, std::initializer_list<std::uint8_
 
 std::vector<ZeroCase> ZeroCases() {
     std::vector<ZeroCase> cases;
-    cases.push_back({"text", Builder{}.Raw("<html>not a picture</html>").bytes});
+    cases.push_back({"text", ByteBuilder{}.Raw("<html>not a picture</html>").bytes});
     cases.push_back({"single_zero_byte", ByteSet{0}});
-    // PNG
-    ByteSet png = Png(kPngIhdr769x258);
+    // PNG: IHDR of 769 x 258, 8-bit RGB, then IEND; the IHDR's CRC 29764CC5 ends at byte 32.
+    ByteSet png = Png(769, 258, {.rgb = true, .withImage = false});
     cases.push_back({"png_bad_crc", Patched(png, 32, {0xC6})});
     cases.push_back({"png_first_chunk_not_ihdr", Patched(png, 12, {'I', 'D', 'A', 'T'})});
     cases.push_back({"png_wrong_ihdr_length", Patched(png, 11, {0x0C})});
     cases.push_back({"png_bad_signature", Patched(png, 7, {0x00})});
     // IHDR of width 0 / width 0x80000000, each with its own correct CRC.
-    cases.push_back({"png_zero_width", Png("89504E470D0A1A0A0000000D49484452" "00000000000001020802000000" "5F5641FA")});
-    cases.push_back({"png_width_over_2gb", Png("89504E470D0A1A0A0000000D49484452" "80000000000001020802000000" "FF3C64ED")});
+    cases.push_back({"png_zero_width", Png(0, 258, {.rgb = true, .withImage = false})});
+    cases.push_back({"png_width_over_2gb", Png(0x80000000, 258, {.rgb = true, .withImage = false})});
     // GIF
-    cases.push_back({"gif_unknown_version", Builder{}.Raw("GIF88a").Le16(321).Le16(515).Zeros(3).bytes});
-    cases.push_back({"gif_zero_width", Builder{}.Raw("GIF89a").Le16(0).Le16(515).Zeros(3).bytes});
+    cases.push_back({"gif_unknown_version", Gif(321, 515, {.version = "88a", .withImage = false})});
+    cases.push_back({"gif_zero_width", Gif(0, 515, {.withImage = false})});
     // BMP
-    cases.push_back({"bmp_unknown_header_size", BmpInfo(20, 769, 258)});
-    cases.push_back({"bmp_zero_planes", BmpInfo(40, 769, 258, 0)});
-    cases.push_back({"bmp_negative_width", BmpInfo(40, -769, 258)});
-    cases.push_back({"bmp_zero_height", BmpInfo(40, 769, 0)});
-    cases.push_back({"bmp_height_int32_min", BmpInfo(40, 769, INT32_MIN)});
-    cases.push_back({"bmp_core_zero_width", BmpCore(0, 258)});
+    cases.push_back({"bmp_unknown_header_size", Bmp(769, 258, {.headerSize = 20, .withImage = false})});
+    cases.push_back({"bmp_zero_planes", Bmp(769, 258, {.planes = 0, .withImage = false})});
+    cases.push_back({"bmp_negative_width", Bmp(-769, 258, {.withImage = false})});
+    cases.push_back({"bmp_zero_height", Bmp(769, 0, {.withImage = false})});
+    cases.push_back({"bmp_height_int32_min", Bmp(769, INT32_MIN, {.withImage = false})});
+    cases.push_back({"bmp_core_zero_width", Bmp(0, 258, {.headerSize = 12, .withImage = false})});
     // ICO / CUR
-    cases.push_back({"ico_no_entries", Builder{}.Le16(0).Le16(1).Le16(0).Zeros(16).bytes});
-    cases.push_back({"ico_unknown_type", Patched(Icon(1, 48, 32), 2, {3})});
-    cases.push_back({"ico_picture_inside_directory", Patched(Icon(1, 48, 32), 18, {6})});
-    cases.push_back({"ico_picture_past_end", Patched(Icon(1, 48, 32), 14, {5})});
-    cases.push_back({"ico_empty_picture", Patched(Icon(1, 48, 32), 14, {0})});
-    // PCX
-    cases.push_back({"pcx_version_1", Pcx(1, 8, 1, 0, 0, 9, 9)});
-    cases.push_back({"pcx_version_6", Pcx(6, 8, 1, 0, 0, 9, 9)});
-    cases.push_back({"pcx_3_bits_per_pixel", Pcx(5, 3, 1, 0, 0, 9, 9)});
-    cases.push_back({"pcx_no_planes", Pcx(5, 8, 0, 0, 0, 9, 9)});
-    cases.push_back({"pcx_xmax_below_xmin", Pcx(5, 8, 1, 10, 0, 9, 9)});
-    cases.push_back({"pcx_ymax_below_ymin", Pcx(5, 8, 1, 0, 10, 9, 9)});
+    const ByteSet ico = Icon(48, 32, {.withImage = false});
+    cases.push_back({"ico_no_entries", ByteBuilder{}.Le16(0).Le16(1).Le16(0).Fill(16).bytes});
+    cases.push_back({"ico_unknown_type", Patched(ico, 2, {3})});
+    cases.push_back({"ico_picture_inside_directory", Patched(ico, 18, {6})});
+    cases.push_back({"ico_picture_past_end", Patched(ico, 14, {5})});
+    cases.push_back({"ico_empty_picture", Patched(ico, 14, {0})});
+    // PCX: a 10 x 10 window unless the case says otherwise
+    cases.push_back({"pcx_version_1", Pcx(10, 10, {.version = 1, .withImage = false})});
+    cases.push_back({"pcx_version_6", Pcx(10, 10, {.version = 6, .withImage = false})});
+    cases.push_back({"pcx_3_bits_per_pixel", Pcx(10, 10, {.bitsPerPixel = 3, .withImage = false})});
+    cases.push_back({"pcx_no_planes", Pcx(10, 10, {.planes = 0, .withImage = false})});
+    cases.push_back({"pcx_xmax_below_xmin", Pcx(0, 10, {.xMin = 10, .withImage = false})});  // x 10..9
+    cases.push_back({"pcx_ymax_below_ymin", Pcx(10, 0, {.yMin = 10, .withImage = false})});  // y 10..9
     // JPEG
-    cases.push_back({"jpeg_signature_then_garbage", Builder{}.Hex("FFD8FF").Raw("garbage garbage garbage").bytes});
+    cases.push_back({"jpeg_signature_then_garbage", ByteBuilder{}.Hex("FFD8FF").Raw("garbage garbage garbage").bytes});
     {
         // The scan cut in the middle but the end marker present: corrupt data.
-        ByteSet jpeg = MakeJpeg(37, 21, 3, false);
+        ByteSet jpeg = Jpeg(37, 21);
         std::size_t scan = AfterMarker(jpeg, 0xDA);
         EXPECT_GT(scan, 0u);
         std::size_t cut = scan + (jpeg.size() - scan) / 2;
@@ -300,7 +187,7 @@ std::vector<ZeroCase> ZeroCases() {
     {
         // A header claiming 10000 x 10000 (100 megapixels) is refused before decoding.
         for (bool progressive : {false, true}) {
-            ByteSet jpeg = MakeJpeg(37, 21, 3, progressive);
+            ByteSet jpeg = Jpeg(37, 21, {.progressive = progressive});
             std::size_t sof = AfterMarker(jpeg, progressive ? 0xC2 : 0xC0);
             EXPECT_GT(sof, 0u);
             // Frame header: length (2), precision (1), height (2), width (2).
@@ -336,7 +223,7 @@ TEST(ProbeImageSizeTest, JpegAtMost64MegapixelsIsDecoded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        ImageSize s = Probe(MakeJpeg(c.width, c.height, 1, false, true));
+        ImageSize s = Probe(Jpeg(c.width, c.height, {.components = 1, .flat = true}));
         EXPECT_EQ(s.width, c.expectedWidth);
         EXPECT_EQ(s.height, c.expectedHeight);
     }
@@ -398,10 +285,10 @@ TEST_F(ImageFileTest, FilesAreMeasuredByContentWhateverTheirName) {
     };
     std::vector<FileCase> cases = {
         {"gif_named_jpg", "temp_image.jpg", "\\images\\temp_image.jpg",
-         Builder{}.Raw("GIF89a").Le16(321).Le16(515).Zeros(3).bytes, 321, 515},
-        {"jpeg_named_gif", "temp_image1.gif", "\\images\\temp_image1.gif", MakeJpeg(37, 21, 3, false), 37, 21},
+         Gif(321, 515, {.withImage = false}), 321, 515},
+        {"jpeg_named_gif", "temp_image1.gif", "\\images\\temp_image1.gif", Jpeg(37, 21), 37, 21},
         {"png_under_gbk_name", "\xE5\x9B\xBE\xE7\x89\x87.png", "\\images\\\xCD\xBC\xC6\xAC.png",
-         Png(kPngIhdr769x258), 769, 258},
+         Png(769, 258, {.rgb = true, .withImage = false}), 769, 258},
         {"empty_file", "empty.bmp", "\\images\\empty.bmp", {}, 0, 0},
     };
     for (const FileCase& c : cases) {

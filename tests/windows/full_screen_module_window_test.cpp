@@ -6,25 +6,16 @@
 #include "platform/http.h"
 #include "platform/system.h"
 #include "shell/globals.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/picture_fixtures.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
-#include <cstdio>  // jpeglib.h needs FILE
-#include <jpeglib.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -34,252 +25,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// ---- Picture files, each complete and well formed, of a size no two share ----
-
-struct Bytes {
-    std::string s;
-    Bytes& Raw(std::string_view v)
-    {
-        s.append(v);
-        return *this;
-    }
-    Bytes& U8(unsigned v)
-    {
-        s.push_back(static_cast<char>(v & 0xFF));
-        return *this;
-    }
-    Bytes& Le16(unsigned v) { return U8(v).U8(v >> 8); }
-    Bytes& Le32(std::uint32_t v) { return Le16(v & 0xFFFF).Le16(v >> 16); }
-    Bytes& Be32(std::uint32_t v) { return U8(v >> 24).U8(v >> 16).U8(v >> 8).U8(v); }
-    Bytes& Fill(std::size_t n, unsigned v = 0)
-    {
-        s.append(n, static_cast<char>(v));
-        return *this;
-    }
-};
-
-std::string Jpeg(unsigned width, unsigned height)
-{
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&c, &out, &outSize);
-    c.image_width = width;
-    c.image_height = height;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<JSAMPLE> row(width * 3);
-    while (c.next_scanline < c.image_height) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            row[i] = static_cast<JSAMPLE>(i * 5 + c.next_scanline * 11);
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::string bytes(reinterpret_cast<const char*>(out), outSize);
-    jpeg_destroy_compress(&c);
-    std::free(out);
-    return bytes;
-}
-
-// 128 grey levels; LZW codes of 8 bits, a clear code every 100 pixels so the code size
-// never grows: every code is one byte.
-std::string Gif(unsigned width, unsigned height)
-{
-    Bytes b;
-    b.Raw("GIF89a").Le16(width).Le16(height).U8(0xF6).U8(0).U8(0);
-    for (unsigned i = 0; i < 128; ++i)
-        b.U8(i * 2).U8(i * 2).U8(i * 2);
-    b.U8(0x2C).Le16(0).Le16(0).Le16(width).Le16(height).U8(0);
-    std::string codes;
-    for (unsigned i = 0; i < width * height; ++i) {
-        if (i % 100 == 0)
-            codes.push_back(static_cast<char>(128));
-        codes.push_back(static_cast<char>(i % 128));
-    }
-    codes.push_back(static_cast<char>(129));
-    b.U8(7);
-    for (std::size_t at = 0; at < codes.size(); at += 255) {
-        const std::string block = codes.substr(at, 255);
-        b.U8(static_cast<unsigned>(block.size())).Raw(block);
-    }
-    return b.U8(0).Raw(";").s;
-}
-
-std::string Bmp(unsigned width, unsigned height)
-{
-    const unsigned stride = (width * 3 + 3) / 4 * 4;
-    Bytes b;
-    b.Raw("BM").Le32(54 + stride * height).Le32(0).Le32(54);
-    b.Le32(40).Le32(width).Le32(height).Le16(1).Le16(24).Le32(0).Le32(stride * height);
-    b.Le32(2835).Le32(2835).Le32(0).Le32(0);
-    return b.Fill(stride * height, 0x80).s;
-}
-
-std::uint32_t Crc32(std::string_view data)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-std::string PngChunk(std::string_view type, std::string_view data)
-{
-    Bytes body;
-    body.Raw(type).Raw(data);
-    return Bytes{}.Be32(static_cast<std::uint32_t>(data.size())).Raw(body.s).Be32(Crc32(body.s)).s;
-}
-
-// 8-bit grey, the rows in one stored (uncompressed) deflate block.
-std::string Png(unsigned width, unsigned height)
-{
-    std::string rows;
-    for (unsigned y = 0; y < height; ++y) {
-        rows.push_back(0);  // filter: none
-        rows.append(width, static_cast<char>(y * 9));
-    }
-    std::uint32_t a = 1, s = 0;
-    for (unsigned char c : rows) {
-        a = (a + c) % 65521;
-        s = (s + a) % 65521;
-    }
-    const auto n = static_cast<unsigned>(rows.size());
-    Bytes zlib;
-    zlib.U8(0x78).U8(0x01).U8(0x01).Le16(n).Le16(~n & 0xFFFF).Raw(rows).Be32(s << 16 | a);
-    Bytes ihdr;
-    ihdr.Be32(width).Be32(height).U8(8).U8(0).U8(0).U8(0).U8(0);
-    return Bytes{}
-        .Raw("\x89PNG\r\n\x1A\n")
-        .Raw(PngChunk("IHDR", ihdr.s))
-        .Raw(PngChunk("IDAT", zlib.s))
-        .Raw(PngChunk("IEND", ""))
-        .s;
-}
-
-// One 32-bit icon: the directory, then its bitmap (double height: colours, then mask).
-std::string Ico(unsigned width, unsigned height)
-{
-    const unsigned maskStride = (width + 31) / 32 * 4;
-    const unsigned size = 40 + width * height * 4 + maskStride * height;
-    Bytes b;
-    b.Le16(0).Le16(1).Le16(1);
-    b.U8(width).U8(height).U8(0).U8(0).Le16(1).Le16(32).Le32(size).Le32(22);
-    b.Le32(40).Le32(width).Le32(height * 2).Le16(1).Le16(32).Le32(0).Le32(width * height * 4);
-    b.Le32(0).Le32(0).Le32(0).Le32(0);
-    b.Fill(width * height * 4, 0xC0);
-    return b.Fill(maskStride * height, 0).s;
-}
-
-// 8-bit, one plane, run-length coded rows, the 256-colour palette at the end.
-std::string Pcx(unsigned width, unsigned height)
-{
-    const unsigned lineBytes = (width + 1) / 2 * 2;
-    Bytes b;
-    b.U8(10).U8(5).U8(1).U8(8).Le16(0).Le16(0).Le16(width - 1).Le16(height - 1).Le16(72).Le16(72);
-    b.Fill(48).U8(0).U8(1).Le16(lineBytes).Le16(1).Fill(58);
-    for (unsigned y = 0; y < height; ++y) {
-        for (unsigned left = lineBytes; left > 0;) {
-            const unsigned run = left < 63 ? left : 63;
-            b.U8(0xC0 | run).U8(y);
-            left -= run;
-        }
-    }
-    b.U8(0x0C);
-    for (unsigned i = 0; i < 256; ++i)
-        b.U8(i).U8(i).U8(i);
-    return b.s;
-}
-
 // ---- A picture server on the loopback interface that counts its requests ----
 
-class PictureServer {
+// Picture files, each complete and well formed, of a size no two share.
+void ServePictures(httplib::Server& server)
+{
+    using namespace test_support;
+    const std::string jpeg = AsString(Jpeg(37, 23));
+    const std::map<std::string, std::string> files = {
+        {"/pic.jpg", jpeg},
+        {"/pic.gif", AsString(Gif(41, 17))},
+        {"/pic.bmp", AsString(Bmp(29, 31))},
+        {"/pic.png", AsString(Png(53, 19))},
+        {"/pic.ico", AsString(Icon(24, 40))},
+        {"/pic.pcx", AsString(Pcx(61, 13))},
+        {"/cut.jpg", jpeg.substr(0, jpeg.size() / 2)},
+        {"/empty.jpg", ""},
+    };
+    server.Get(".*", [files](const httplib::Request& req, httplib::Response& res) {
+        const auto file = files.find(req.path);
+        if (file == files.end()) {
+            res.status = 404;
+            res.set_content("<html><body><h1>404 Not Found</h1></body></html>", "text/html");
+            return;
+        }
+        res.set_content(file->second, "application/octet-stream");
+    });
+}
+
+class PictureServer : public test_support::LoopbackServer {
 public:
-    PictureServer()
-    {
-        // A proxy from the environment must not stand between the test and its server.
-        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-        const std::string jpeg = Jpeg(37, 23);
-        files_ = {
-            {"/pic.jpg", jpeg},
-            {"/pic.gif", Gif(41, 17)},
-            {"/pic.bmp", Bmp(29, 31)},
-            {"/pic.png", Png(53, 19)},
-            {"/pic.ico", Ico(24, 40)},
-            {"/pic.pcx", Pcx(61, 13)},
-            {"/cut.jpg", jpeg.substr(0, jpeg.size() / 2)},
-            {"/empty.jpg", ""},
-        };
-        server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            ++requests_[req.path];
-            const auto file = files_.find(req.path);
-            if (file == files_.end()) {
-                res.status = 404;
-                res.set_content("<html><body><h1>404 Not Found</h1></body></html>", "text/html");
-                return;
-            }
-            res.set_content(file->second, "application/octet-stream");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~PictureServer()
-    {
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string Url(std::string_view path) const { return "http://127.0.0.1:" + std::to_string(port_) + std::string(path); }
-    int Requests(const std::string& path)
-    {
-        std::lock_guard lock(mutex_);
-        return requests_[path];
-    }
-    int AllRequests()
-    {
-        std::lock_guard lock(mutex_);
-        int n = 0;
-        for (const auto& [path, count] : requests_)
-            n += count;
-        return n;
-    }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    std::map<std::string, std::string> files_;
-    std::mutex mutex_;
-    std::map<std::string, int> requests_;
+    PictureServer() : LoopbackServer(ServePictures) {}
 };
 
-// A loopback port on which nothing listens: bound once, then closed again.
-int DeadPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    ::close(fd);
-    return port;
-}
+using test_support::DeadPort;
 
 // ---- The module code as the template gives it, typed out again from its 13 lines ----
 
