@@ -113,6 +113,12 @@ TEST_F(ProgramLifecycleDeathTest, FatalErrorTextCarriesTheErrorNumber)
     EXPECT_EXIT(wrongKind(), ::testing::ExitedWithCode(255), "错误代码：5");
 }
 
+TEST_F(ProgramLifecycleDeathTest, AStartWindowThatCannotBeLoadedIsFatal)
+{
+    static const WindowClass missing{"MissingWindow", "layouts/no_such_window.json", nullptr};
+    EXPECT_EXIT(LoadStartWindow(missing), ::testing::ExitedWithCode(255), "错误信息：载入启动窗口失败");
+}
+
 TEST_F(ProgramLifecycleDeathTest, ListIndexOutOfRangeIsFatal)
 {
     EXPECT_EXIT(SlotAvatarAddresses[9], ::testing::ExitedWithCode(255), "运行时出错!");
