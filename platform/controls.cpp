@@ -141,7 +141,6 @@ void ProcessPendingDestroys()
         if (it == m.windows.end())
             break;
         Window& w = **it;
-        w.destroyPending = false;
         // The destroying-handler runs while the window still exists; a destroy it asks
         // for again is already under way.
         ++m.depth;
@@ -150,7 +149,6 @@ void ProcessPendingDestroys()
             h->second(EventArgs{});
         m.eventStack.pop_back();
         --m.depth;
-        w.destroyPending = false;
         CurrentHost().WindowDestroyed(w);
         m.windows.erase(std::find_if(m.windows.begin(), m.windows.end(),
                                      [&](const auto& p) { return p.get() == &w; }));
@@ -189,14 +187,6 @@ void ResetModelForTests()
     m.windows.clear();
     m.eventStack.clear();
     m.depth = 0;
-}
-
-std::string_view KindName(ControlKind kind)
-{
-    for (const auto& k : kKinds)
-        if (k.kind == kind)
-            return k.name;
-    return {};
 }
 
 std::optional<ControlKind> KindFromName(std::string_view name)
@@ -358,8 +348,6 @@ void DestroyUnit(ComponentRef control)
     CurrentHost().ControlDestroyed(*w, **it);
     w->controls.erase(it);
 }
-
-WindowId WindowOf(WindowRef cls) { return OpenWindowOf(cls).id; }
 
 ComponentRef Unit(WindowRef cls, std::string_view name)
 {
@@ -541,12 +529,6 @@ void FireEvent(ComponentRef c, EventNumber e, EventArgs args)
     if (!control)
         return;
     Dispatch(*w, control->handlerName, c, e, args);
-}
-
-void FireWindowEvent(WindowId id, EventNumber e, EventArgs args)
-{
-    if (auto* w = FindWindow(id))
-        Dispatch(*w, {}, {id, 0}, e, args);
 }
 
 void UserEditedContent(ComponentRef c, const TextValue& content)

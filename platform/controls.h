@@ -45,8 +45,7 @@ enum class ControlKind {
     Menu,             // 菜单 (a menu or one of its items)
 };
 
-// The kind's name as layouts spell it ("编辑框EX", ...). UTF-8.
-std::string_view KindName(ControlKind kind);
+// The kind a layout names ("编辑框EX", ...; UTF-8).
 std::optional<ControlKind> KindFromName(std::string_view name);
 
 enum PropertyIndex : int {
@@ -217,8 +216,6 @@ bool IsWindowOpen(WindowRef cls);
 
 // The control `name` of the open window `cls`. A name the layout lacks is a fatal error.
 ComponentRef Unit(WindowRef cls, std::string_view name);
-// The window's own unit (its id as a reference with component 0 is not a control).
-WindowId WindowOf(WindowRef cls);
 
 // The first control, in control order and skipping menu items, whose tag read as a
 // decimal integer equals `tag`; none: fatal "未找到指定标记的组件". When `expected`

@@ -70,7 +70,6 @@ public:
 // raises the event, then closes windows whose destruction a handler asked for. ----
 
 void FireEvent(ComponentRef c, EventNumber e, EventArgs args = {});
-void FireWindowEvent(WindowId w, EventNumber e, EventArgs args = {});
 void UserEditedContent(ComponentRef c, const TextValue& content);  // EventContentChanged
 void UserChoseItem(ComponentRef c, std::int64_t item);  // EventTextChanged, EventItemChosen
 void UserToggledCheck(ComponentRef c, bool checked);    // EventClicked

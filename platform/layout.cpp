@@ -63,7 +63,6 @@ WindowDefinition ParseLayout(std::string_view text, std::string_view resourceNam
         // Origins of containers in window coordinates, for controls placed inside them.
         struct Origin {
             std::int64_t left, top;
-            bool tab;
         };
         std::map<std::string, Origin> origins;
 
@@ -115,9 +114,9 @@ WindowDefinition ParseLayout(std::string_view text, std::string_view resourceNam
                 d.top += o->second.top;
             }
             if (d.kind == ControlKind::TabControl)
-                origins[d.name] = {d.left, d.top + (d.showTabs ? kTabCaptionHeight : 0), true};
+                origins[d.name] = {d.left, d.top + (d.showTabs ? kTabCaptionHeight : 0)};
             else if (d.kind == ControlKind::GroupBox || d.kind == ControlKind::PlainGroupBox)
-                origins[d.name] = {d.left, d.top, false};
+                origins[d.name] = {d.left, d.top};
             def.controls.push_back(std::move(d));
         }
     } catch (const std::exception& e) {

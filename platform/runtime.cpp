@@ -28,8 +28,6 @@ Host& CurrentHost()
     return *g_host;
 }
 
-bool HasHost() { return g_host != nullptr; }
-
 void RegisterExitRoutine(ExitRoutine routine) { g_exitRoutine = routine; }
 
 void RunEndOfRunCleanup()

@@ -13,7 +13,6 @@ class Host;
 // Installs the host (the Qt GUI or the test host). Must precede every other call.
 void RuntimeStartup(Host& host);
 Host& CurrentHost();
-bool HasHost();
 
 using ExitRoutine = void (*)();
 // The routine the end-of-run clean-up calls once.

@@ -72,16 +72,6 @@ void SetUpApplication(QApplication& app)
     }
 }
 
-namespace {
-
-QString Shown(const TextValue& gbk)
-{
-    QString s = ToQ(gbk);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return s;
-}
-
-}  // namespace
 
 QtHost::QtHost() = default;
 
@@ -183,14 +173,14 @@ void QtHost::ItemsChanged(Window& w, Control& c)
 int QtHost::MessageBox(MessageBoxKind kind, const TextValue& text, int style, const TextValue& title)
 {
     if (kind == MessageBoxKind::Kit) {
-        KitMessageBox box(ToQ(title), Shown(text), style);
+        KitMessageBox box(ToQ(title), ModelToWidgetText(text), style);
         return box.run();
     }
 
     QMessageBox box;
     box.setWindowTitle(title.empty() ? QString::fromUtf8("信息：") : ToQ(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(Shown(text));
+    box.setText(ModelToWidgetText(text));
     switch (style & 0x70) {
     case 16: box.setIcon(QMessageBox::Critical); break;
     case 32: box.setIcon(QMessageBox::Question); break;
@@ -245,7 +235,7 @@ void QtHost::FatalErrorBox(const TextValue& text)
     std::fflush(stderr);
     if (!qApp)
         return;
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("错误"), Shown(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("错误"), ModelToWidgetText(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QString::fromUtf8("确定"));
     CentreOnActiveWindow(&box);
@@ -258,7 +248,7 @@ std::optional<TextValue> QtHost::InputBox(const TextValue& prompt, const TextVal
     QInputDialog dialog;
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(ToQ(title));
-    dialog.setLabelText(Shown(prompt));
+    dialog.setLabelText(ModelToWidgetText(prompt));
     dialog.setTextValue(ToQ(initial));
     dialog.setOkButtonText(QString::fromUtf8("确定"));
     dialog.setCancelButtonText(QString::fromUtf8("取消"));

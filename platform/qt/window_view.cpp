@@ -397,9 +397,7 @@ void WindowView::apply(Window& w, Control& c, PropertyIndex p)
             if (w.def.title.empty())
                 setWindowTitle(caption);
         } else if (auto* l = qobject_cast<SkinLabel*>(widget)) {
-            QString t = caption;
-            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            l->setText(t);
+            l->setText(ModelToWidgetText(c.Text(PropertyCaption)));
         } else if (qobject_cast<SuperButton*>(widget) || qobject_cast<CheckButton*>(widget)) {
             static_cast<QAbstractButton*>(widget)->setText(caption);  // drawn: no mnemonics
         } else if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
