@@ -1,11 +1,11 @@
 #include "generators/full_screen_module_window.h"
 
 #include "generators/templates/full_screen_module_templates.h"
-#include "platform/files.h"
 #include "platform/fill.h"
 #include "platform/http.h"
 #include "platform/image_size.h"
 #include "platform/system.h"
+#include "platform/temp_pictures.h"
 #include "shell/globals.h"
 
 #include <limits>
@@ -53,20 +53,15 @@ std::int64_t Difference(std::int64_t a, std::int64_t b)
 Conversion ConvertPicture()
 {
     const ByteSet picture = HttpReadFile(Content("编辑框EX_代码"));
-    const TextValue folder = GetRunDirectory() + "\\images";
-    if (!CheckFileExists(folder))
-        MakeDirectory(folder);
-    const TextValue file = folder + "\\temp_image.jpg";
     std::int64_t width = 0;
     std::int64_t height = 0;
-    // Never measure a file this run did not write: it could be an older picture.
-    if (WriteBytesToFile(file, picture)) {
+    if (const TextValue file = WriteTemporaryPicture("temp_image.jpg", picture); !file.empty()) {
         width = GetImageWidth(file);
         height = GetImageHeight(file);
     }
     WriteUnitProperty(Box("编辑框EX_模块宽度"), PropertyContent, ConvertToText(width));
     WriteUnitProperty(Box("编辑框EX_模块高度"), PropertyContent, ConvertToText(height));
-    RemoveFile(file);
+    RemoveTemporaryPicture("temp_image.jpg");
     FullScreenContent = "<p><img src=\"" + Content("编辑框EX_代码") + "\" /> </p>";
     return width > 0 && height > 0 ? Conversion::Done : Conversion::PictureUnreadable;
 }
