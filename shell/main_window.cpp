@@ -1,12 +1,9 @@
 #include "shell/main_window.h"
 
-#include "generators/background_window.h"
-#include "generators/full_screen_module_window.h"
-#include "generators/side_module_window.h"
 #include "platform/controls.h"
 #include "platform/resources.h"
 #include "platform/system.h"
-#include "utilities/image_address_replacer_window.h"
+#include "shell/tool_windows.h"
 
 #include <array>
 #include <string_view>
@@ -17,9 +14,10 @@ namespace {
 
 constexpr std::int64_t kLinkLabelCount = 33;
 
-// Site of the maker and contacts shown in the news message.
-constexpr std::string_view kMakerSite = "www.lanque-zx.com";
-constexpr std::string_view kMakerContacts = "QQ：2650889012，旺旺：澜雀装修助手";
+// Site of the maker and contacts shown in the news message: a reserved domain and the
+// program's own Wangwang name, so the message points nobody at someone else's account.
+constexpr std::string_view kMakerSite = "lanque-assistant.example";
+constexpr std::string_view kMakerContacts = "旺旺：澜雀装修助手";
 
 struct LinkLabel {
     std::string_view control;
@@ -63,19 +61,6 @@ constexpr std::array<LinkLabel, kLinkLabelCount> kLinkLabels{{
     {"标签EX24", "https://bbs.taobao.com/catalog/424025.htm"},
 }};
 
-struct ToolButton {
-    std::string_view control;
-    const WindowClass* window;
-};
-
-// Tool buttons and the windows they open.
-const std::array kToolButtons{
-    ToolButton{"超级按钮EX__全屏模块", &FullScreenModuleWindow},
-    ToolButton{"超级按钮EX__侧边模块", &SideModuleWindow},
-    ToolButton{"超级按钮EX__自定义背景", &BackgroundWindow},
-    ToolButton{"超级按钮EX_换图址器", &ImageAddressReplacerWindow},
-};
-
 void OnCreated(const EventArgs&)
 {
     for (std::int64_t tag = 1; tag <= kLinkLabelCount; ++tag) {
@@ -114,9 +99,9 @@ std::vector<HandlerBinding> Handlers()
         {"检查更新", EventMenuSelected, OnCheckUpdate},
         {"退出程序", EventMenuSelected, OnQuit},
     };
-    for (const auto& tool : kToolButtons) {
+    for (const auto& tool : ToolWindows()) {
         const WindowClass* window = tool.window;
-        h.push_back({std::string(tool.control), EventClicked, [window](const EventArgs&) { LoadWindow(*window); }});
+        h.push_back({std::string(tool.button), EventClicked, [window](const EventArgs&) { LoadWindow(*window); }});
     }
     for (const auto& link : kLinkLabels) {
         std::string_view address = link.address;

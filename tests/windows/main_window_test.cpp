@@ -145,8 +145,8 @@ TEST_F(MainWindowTest, CheckForUpdatesShowsTheNewsInTheSystemBox)
     EXPECT_EQ(box.style, 64);
     EXPECT_EQ(box.title, "") << "the system box then shows its own title";
     EXPECT_EQ(U(box.text),
-              "欢迎使用澜雀装修助手，关于软件最新动态，请到官网www.lanque-zx.com查看，或者直接联系我们的线上客服"
-              "（QQ：2650889012，旺旺：澜雀装修助手），欢迎你对我们的软件提出建议和意见。\r\n"
+              "欢迎使用澜雀装修助手，关于软件最新动态，请到官网lanque-assistant.example查看，或者直接联系我们的线上客服"
+              "（旺旺：澜雀装修助手），欢迎你对我们的软件提出建议和意见。\r\n"
               "感谢您对本软件的支持和关注，谢谢！！");
     EXPECT_TRUE(host.openedUrls.empty()) << "nothing is fetched";
 }

@@ -1,0 +1,19 @@
+#include "shell/tool_windows.h"
+
+#include "generators/background_window.h"
+#include "generators/full_screen_module_window.h"
+#include "generators/side_module_window.h"
+#include "utilities/image_address_replacer_window.h"
+
+#include <array>
+
+std::span<const ToolWindow> ToolWindows()
+{
+    static const std::array kTools{
+        ToolWindow{"超级按钮EX__全屏模块", &FullScreenModuleWindow},
+        ToolWindow{"超级按钮EX__侧边模块", &SideModuleWindow},
+        ToolWindow{"超级按钮EX__自定义背景", &BackgroundWindow},
+        ToolWindow{"超级按钮EX_换图址器", &ImageAddressReplacerWindow},
+    };
+    return kTools;
+}
