@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+#include <string>
 
 namespace platform {
 namespace {
@@ -83,3 +85,40 @@ void ResetRuntimeForTests()
 }
 
 }  // namespace platform
+
+// ---- Memory ----
+//
+// Memory that cannot be had ends the run as a fatal error naming the bytes asked for,
+// with the end-of-run clean-up, rather than an exception nobody catches.
+
+namespace {
+
+[[noreturn]] void OutOfMemory(std::size_t size)
+{
+    // Building the box's text needs a little memory itself: a failure inside ends at once.
+    static bool failing = false;
+    if (failing)
+        std::_Exit(-1);
+    failing = true;
+    platform::RaiseRuntimeError(0, platform::Utf8ToGbk("分配 " + std::to_string(size) + " 字节内存失败!"));
+}
+
+void* Allocate(std::size_t size)
+{
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    OutOfMemory(size);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size == 0 ? 1 : size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size == 0 ? 1 : size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -298,10 +298,41 @@ TextValue ConvertToText(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     if (value == 0) return "0";  // also -0
+    // Rounded to 13 significant digits: "d.dddddddddddde±x", then written out in full.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 13);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 12);
     if (result.ec != std::errc()) return "0";
-    return TextValue(buffer, result.ptr);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto e = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, e))
+        if (c != '.') digits += c;
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
+                    exponent);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    // The decimal point goes after digit exponent + 1.
+    const int pointAfter = exponent + 1;
+    std::string out = value < 0 ? "-" : "";
+    if (pointAfter <= 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-pointAfter), '0') + digits;
+    } else if (static_cast<std::size_t>(pointAfter) >= digits.size()) {
+        out += digits + std::string(static_cast<std::size_t>(pointAfter) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(pointAfter)) + "." +
+               digits.substr(static_cast<std::size_t>(pointAfter));
+    }
+    return out;
+}
+
+std::int64_t TruncateToInt64(double value) {
+    if (std::isnan(value)) return 0;
+    // 2^63 is exactly representable; every double below it converts without overflow.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
+    if (value < -kLimit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);  // toward zero
 }
 
 TextValue ConvertToText(const ByteSet& bytes) {

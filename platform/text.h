@@ -58,7 +58,9 @@ int CompareTexts(std::string_view a, std::string_view b, bool ignoreCase = false
 
 TextValue ConvertToText(std::int64_t value);
 TextValue ConvertToText(int value);
-TextValue ConvertToText(double value);        // at most 13 significant digits, no trailing zeros
+// At most 13 significant digits in plain decimal digits (never an exponent), without
+// trailing zeros and without a decimal point when whole.
+TextValue ConvertToText(double value);
 TextValue ConvertToText(const ByteSet& bytes);  // up to the first zero byte, no conversion
 // Full-width digits and signs turned into ASCII, then the leading number, else 0.
 double ConvertToNumber(std::string_view text);
@@ -66,6 +68,8 @@ double ConvertToNumber(std::string_view text);
 std::int64_t ConvertToInt(std::string_view text);
 // The four bytes red, green, blue, 0 of a 0x00BBGGRR colour.
 ByteSet ConvertToBytes(std::uint32_t colour);
+// Toward zero, held at the ends of the 64-bit range; NaN gives 0.
+std::int64_t TruncateToInt64(double value);
 // Upper-case hexadecimal digits without leading zeros or prefix.
 TextValue FormatHexText(std::int64_t n);
 std::int64_t AndBits(std::int64_t a, std::int64_t b);

@@ -21,7 +21,8 @@ public:
     const T& operator[](std::int64_t index) const { return items_[Checked(index)]; }
 
     void Append(T value) { items_.push_back(std::move(value)); }
-    void Resize(std::size_t count) { items_.assign(count, T{}); }
+    // A new length: the entries before it stay, new ones are empty.
+    void Resize(std::size_t count) { items_.resize(count); }
     void Clear() { items_.clear(); }
     // Drops `count` items from `index` on.
     void Remove(std::int64_t index, std::int64_t count = 1)

@@ -299,14 +299,42 @@ INSTANTIATE_TEST_SUITE_P(
                     RealTextCase{"Zero", 0.0, "0"},
                     RealTextCase{"NegativeZero", -0.0, "0"},
                     RealTextCase{"SmallPlain", 0.0001, "0.0001"},
-                    RealTextCase{"FourteenDigitsUseExponent", 12345678901234.0, "1.234567890123e+13"},
-                    RealTextCase{"Huge", 1e20, "1e+20"},
-                    RealTextCase{"Tiny", 0.00001, "1e-05"},
-                    RealTextCase{"Largest", std::numeric_limits<double>::max(), "1.797693134862e+308"},
+                    // Never an exponent: plain digits, rounded to 13 significant ones.
+                    RealTextCase{"FourteenDigitsRoundedToPlain", 12345678901234.0, "12345678901230"},
+                    RealTextCase{"Huge", 1e20, "100000000000000000000"},
+                    RealTextCase{"Tiny", 0.00001, "0.00001"},
+                    RealTextCase{"TinyNegativeFraction", -1.5e-7, "-0.00000015"},
+                    RealTextCase{"Largest", std::numeric_limits<double>::max(),
+                                 "1797693134862" + std::string(296, '0')},
                     RealTextCase{"NotANumber", std::nan(""), "nan"},
                     RealTextCase{"Infinity", std::numeric_limits<double>::infinity(), "inf"},
                     RealTextCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-inf"}),
     CaseName<RealTextCase>);
+
+TEST(TruncateToInt64Test, TowardZeroAndHeldAtTheEnds) {
+    struct Case {
+        const char* name;
+        double value;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"PositiveFraction", 45.9, 45},
+        {"NegativeFraction", -45.9, -45},
+        {"Zero", 0.0, 0},
+        {"NotANumber", std::nan(""), 0},
+        {"TwentyNines", 99999999999999999999.0, kInt64Max},
+        {"TwoToThe63", 9223372036854775808.0, kInt64Max},
+        {"LargestBelow2To63", 9223372036854774784.0, 9223372036854774784},
+        {"MinusTwoToThe63", -9223372036854775808.0, kInt64Min},
+        {"FarBelow", -1e300, kInt64Min},
+        {"Infinity", std::numeric_limits<double>::infinity(), kInt64Max},
+        {"NegativeInfinity", -std::numeric_limits<double>::infinity(), kInt64Min},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TruncateToInt64(c.value), c.expected);
+    }
+}
 
 TEST(ConvertToTextTest, Integers) {
     EXPECT_EQ(ConvertToText(std::int64_t{0}), "0");

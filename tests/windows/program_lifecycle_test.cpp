@@ -125,4 +125,32 @@ TEST_F(ProgramLifecycleDeathTest, ListIndexOutOfRangeIsFatal)
     EXPECT_EXIT(SlotAvatarAddresses[0], ::testing::ExitedWithCode(255), "运行时出错!");
 }
 
+TEST_F(ProgramLifecycleDeathTest, MemoryThatCannotBeHadIsFatalAndNamesTheBytes)
+{
+    auto exhaust = [&] {
+        RegisterExitRoutine(&ReportExitRoutine);
+        // More than the address space holds, so no overcommit can grant it.
+        volatile std::size_t huge = std::size_t{1} << 62;
+        void* p = ::operator new(huge);
+        ::operator delete(p);
+    };
+    EXPECT_EXIT(exhaust(), ::testing::ExitedWithCode(255),
+                "\\[fatal box\\] 运行时出错!\r\n错误信息：分配 4611686018427387904 字节内存失败!\n\\[exit routine\\]\n$");
+}
+
+TEST(ValueArrayTest, ResizeKeepsTheEntriesBeforeTheNewLength)
+{
+    ValueArray<TextValue> list;
+    for (const char* s : {"a", "b", "c"})
+        list.Append(s);
+    list.Resize(2);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[1], "a");
+    EXPECT_EQ(list[2], "b");
+    list.Resize(4);
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(list[2], "b");
+    EXPECT_EQ(list[4], "");
+}
+
 }  // namespace
