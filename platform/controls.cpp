@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/host.h"
+#include "platform/model.h"
 #include "platform/layout.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
@@ -12,6 +13,7 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t kPlaceLimit = 32627;
+constexpr std::int64_t kColorMask = 0x00FFFFFF;
 
 struct KindEntry {
     ControlKind kind;
@@ -118,6 +120,8 @@ std::unique_ptr<Control> MakeControl(const ControlDefinition& d)
     p[PropertyBackColorArgb] = d.backColorArgb;
     p[PropertyTextColor] = d.textColor;
     p[PropertyTimerPeriod] = d.timerPeriod;
+    p[PropertyColor] = d.color & kColorMask;
+    p[PropertyEditText] = d.editText;
     return c;
 }
 
@@ -179,6 +183,28 @@ void Notify(ComponentRef c, PropertyIndex p)
     CurrentHost().PropertyChanged(*w, ControlOf(c), p);
 }
 
+// Checking a radio button clears the others of its group: the radio buttons of the
+// same container and tab page. Nothing is raised for them.
+void ClearRadioGroup(Window& w, const Control& picked)
+{
+    for (auto& other : w.controls) {
+        if (other.get() == &picked || other->def.kind != ControlKind::RadioButton ||
+            other->container != picked.container || other->def.page != picked.def.page ||
+            other->Int(PropertyChecked) == 0)
+            continue;
+        other->properties[PropertyChecked] = std::int64_t{0};
+        CurrentHost().PropertyChanged(w, *other, PropertyChecked);
+    }
+}
+
+void SetChecked(Window& w, Control& c, bool checked)
+{
+    if (checked && c.def.kind == ControlKind::RadioButton)
+        ClearRadioGroup(w, c);
+    c.properties[PropertyChecked] = std::int64_t{checked};
+    CurrentHost().PropertyChanged(w, c, PropertyChecked);
+}
+
 }  // namespace
 
 void ResetModelForTests()
@@ -230,6 +256,8 @@ Control* Window::Find(ComponentId cid)
             return c.get();
     return nullptr;
 }
+
+bool Window::IsReachable(const Control& c) { return IsShown(c) && c.Int(PropertyDisabled) == 0; }
 
 bool Window::IsShown(const Control& c)
 {
@@ -290,8 +318,8 @@ bool LoadWindow(WindowRef cls)
     auto& m = M();
     auto& host = CurrentHost();
     if (auto* open = FindOpenWindow(cls)) {
-        open->minimised = false;
         host.ActivateWindow(*open);
+        open->minimised = false;
         return true;
     }
     auto w = std::make_unique<Window>();
@@ -312,6 +340,9 @@ bool LoadWindow(WindowRef cls)
     Window& ref = *w;
     m.windows.push_back(std::move(w));
     host.WindowCreated(ref);
+    for (auto& c : ref.controls)
+        if (c->def.kind == ControlKind::Timer && c->Int(PropertyTimerPeriod) > 0)
+            host.SetTimer(ref, *c, c->Int(PropertyTimerPeriod));
     Dispatch(ref, {}, ComponentRef{ref.id, 0}, EventWindowCreated, {});
     // The created-handler may have asked for the window to close again.
     if (auto* still = FindWindow(ref.id); still && !still->destroyPending)
@@ -364,8 +395,8 @@ ComponentRef GetComponentByTag(WindowRef cls, std::int64_t tag, std::optional<Co
     for (auto& c : w.controls) {
         if (c->def.kind == ControlKind::Menu)
             continue;
-        auto text = c->Text(PropertyTag);
-        if (text.empty() || ConvertToInt(text) != tag)
+        // An empty tag reads as 0.
+        if (ConvertToInt(c->Text(PropertyTag)) != tag)
             continue;
         if (expected && c->def.kind != *expected)
             RaiseRuntimeError(5, "组件类型与所需类型不符"_gbk);
@@ -386,7 +417,10 @@ ComponentRef CopyComponent(ComponentRef source)
     auto pos = std::find_if(w->controls.begin(), w->controls.end(),
                             [&](const auto& c) { return c->id == src.id; });
     auto inserted = w->controls.insert(pos + 1, std::move(copy));
-    CurrentHost().ControlCreated(*w, **inserted);
+    Control& made = **inserted;
+    CurrentHost().ControlCreated(*w, made);
+    if (made.def.kind == ControlKind::Timer && made.Int(PropertyTimerPeriod) > 0)
+        CurrentHost().SetTimer(*w, made, made.Int(PropertyTimerPeriod));
     return ref;
 }
 
@@ -431,11 +465,27 @@ void WriteUnitProperty(ComponentRef c, PropertyIndex p, PropertyValue value)
             n = std::clamp<std::int64_t>(n, 0, kPlaceLimit);
         else if (p == PropertyCurrentItem && (n < 1 || n > static_cast<std::int64_t>(control.items.size())))
             n = 0;
+        else if (p == PropertyColor)
+            n &= kColorMask;
         value = n;
     }
     }
+    auto& w = *FindWindow(c.window);
+    if (p == PropertyChecked) {
+        SetChecked(w, control, std::get<std::int64_t>(value) != 0);
+        return;
+    }
     control.properties[p] = std::move(value);
     Notify(c, p);
+    if (p == PropertyCurrentItem) {
+        const auto item = control.Int(PropertyCurrentItem);
+        if (item >= 1) {
+            control.properties[PropertyEditText] = control.items[static_cast<std::size_t>(item - 1)];
+            Notify(c, PropertyEditText);
+        }
+    } else if (p == PropertyTimerPeriod && control.def.kind == ControlKind::Timer) {
+        CurrentHost().SetTimer(w, control, std::max<std::int64_t>(0, control.Int(PropertyTimerPeriod)));
+    }
 }
 
 ControlKind KindOf(ComponentRef c) { return ControlOf(c).def.kind; }
@@ -540,18 +590,37 @@ void UserEditedContent(ComponentRef c, const TextValue& content)
 void UserChoseItem(ComponentRef c, std::int64_t item)
 {
     auto& control = ControlOf(c);
+    if (item < 1 || item > static_cast<std::int64_t>(control.items.size()))
+        return;
     const bool changed = control.Int(PropertyCurrentItem) != item;
     control.properties[PropertyCurrentItem] = item;
+    control.properties[PropertyEditText] = control.items[static_cast<std::size_t>(item - 1)];
+    Notify(c, PropertyCurrentItem);
+    Notify(c, PropertyEditText);
     // Choosing the item already shown leaves the box's text as it was.
     if (changed)
         FireEvent(c, EventTextChanged);
     FireEvent(c, EventItemChosen);
 }
 
+void UserTypedEditText(ComponentRef c, const TextValue& text)
+{
+    ControlOf(c).properties[PropertyEditText] = text;
+}
+
 void UserToggledCheck(ComponentRef c, bool checked)
 {
-    ControlOf(c).properties[PropertyChecked] = std::int64_t{checked};
+    auto& control = ControlOf(c);
+    // A radio button cannot be unticked by a click: picking it always checks it.
+    SetChecked(*FindWindow(c.window), control, checked || control.def.kind == ControlKind::RadioButton);
     FireEvent(c, EventClicked);
+}
+
+void UserPickedColor(ComponentRef c, std::int64_t bgr)
+{
+    ControlOf(c).properties[PropertyColor] = bgr & kColorMask;
+    Notify(c, PropertyColor);
+    FireEvent(c, EventColorChanged);
 }
 
 void UserChangedPage(ComponentRef c, std::int64_t page)
@@ -559,6 +628,26 @@ void UserChangedPage(ComponentRef c, std::int64_t page)
     ControlOf(c).properties[PropertyCurrentPage] = page;
     Notify(c, PropertyCurrentPage);
     FireEvent(c, EventPageChanged);
+}
+
+void UserChangedWindowState(WindowId id, bool minimised)
+{
+    if (auto* w = FindWindow(id))
+        w->minimised = minimised;
+}
+
+void TimerTicked(ComponentRef timer)
+{
+    auto* w = FindWindow(timer.window);
+    auto* c = w ? w->Find(timer.component) : nullptr;
+    if (!c || w->destroyPending || c->inTimerHandler || c->Int(PropertyTimerPeriod) <= 0)
+        return;
+    c->inTimerHandler = true;
+    FireEvent(timer, EventTimer);
+    // The handler may have closed the window or removed the timer.
+    if (auto* still = FindWindow(timer.window))
+        if (auto* t = still->Find(timer.component))
+            t->inTimerHandler = false;
 }
 
 void UserClickedCaptionButton(WindowId id, std::int64_t button)
@@ -579,8 +668,8 @@ void UserClickedCaptionButton(WindowId id, std::int64_t button)
     Dispatch(*w, skin->handlerName, {id, skin->id}, EventCaptionButtonClicked, {button, 0});
     if (FindWindow(id) && !w->destroyPending) {
         if (action == "缩小"_gbk) {
-            w->minimised = true;
             CurrentHost().MinimiseWindow(*w);
+            w->minimised = true;
         } else if (action == "关闭"_gbk) {
             w->destroyPending = true;
         }

@@ -1,13 +1,13 @@
-// The window and control model: the single source of truth for every control's
-// properties. Hosts mirror it and feed the user's actions back as events.
+// The window and control operations a window's handlers call. The model behind them
+// (platform/model.h) is the single source of truth for every control's properties;
+// hosts mirror it and feed the user's actions back as events (platform/host.h).
 #pragma once
 
 #include "platform/text.h"
 
+#include <compare>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,78 +106,6 @@ struct EventArgs {
 
 using Handler = std::function<void(const EventArgs&)>;
 
-// One control as the stored layout defines it.
-struct ControlDefinition {
-    ControlKind kind = ControlKind::Label;
-    std::string name;                 // UTF-8, unique within the window
-    std::int64_t left = 0, top = 0, width = 0, height = 0;
-    TextValue tag;                    // PropertyTag: a number stored as text
-    bool visible = true;
-    bool disabled = false;
-    TextValue caption;                // labels, buttons, the skin's title, menu items
-    TextValue content;                // edit boxes
-    std::vector<TextValue> items;     // combo boxes
-    std::vector<TextValue> pages;     // tab controls: page captions
-    std::int64_t currentItem = 0;
-    std::int64_t currentPage = 1;
-    bool checked = false;
-    ByteSet picture;
-    ByteSet icon;
-    std::int64_t backColorArgb = 0;   // 0: the skin's own
-    std::int64_t textColor = -1;      // -1: the skin's own (0x00BBGGRR)
-    std::int64_t timerPeriod = 0;
-    bool multiline = false;           // edit boxes
-    bool readOnly = false;
-    bool showTabs = false;            // tab controls: whether the page captions are drawn
-    std::vector<TextValue> captionButtons;  // window skin: "设置", "缩小", "关闭"
-    TextValue shortcut;               // menu items: key text shown beside the caption
-    std::string container;            // group box or tab control holding it; empty: the window
-    std::int64_t page = 0;            // tab page (1-based) when the container is a tab control
-    std::string menu;                 // menu items: the menu they belong to
-    std::string extra;                // kind-specific settings the host reads (UTF-8 JSON)
-};
-
-struct WindowDefinition {
-    std::string name;                 // UTF-8
-    std::int64_t width = 0, height = 0;
-    TextValue title;                  // the caption the window manager shows
-    std::vector<ControlDefinition> controls;
-};
-
-class Control {
-public:
-    ComponentId id = 0;
-    ControlDefinition def;            // as stored; copies are made from this
-    std::map<int, PropertyValue> properties;
-    std::vector<TextValue> items;     // combo-box items
-    ComponentId container = 0;        // 0: the window
-    ComponentId copiedFrom = 0;       // the source of a CopyComponent copy
-    std::string handlerName;          // name whose handlers this control uses (a copy: its source)
-
-    std::int64_t Int(PropertyIndex p) const;
-    TextValue Text(PropertyIndex p) const;
-    ByteSet Bytes(PropertyIndex p) const;
-};
-
-struct WindowClass;
-
-class Window {
-public:
-    WindowId id = 0;
-    const WindowClass* cls = nullptr;
-    WindowDefinition def;
-    std::vector<std::unique_ptr<Control>> controls;  // control order
-    bool destroyPending = false;
-    bool minimised = false;
-    std::map<std::pair<std::string, int>, Handler> handlerMap;  // (control name, event)
-
-    Control* Find(std::string_view name);
-    Control* Find(ComponentId id);
-    // Whether the control is shown: visible itself and on the current page of every
-    // tab control that holds it.
-    bool IsShown(const Control& c);
-};
-
 struct HandlerBinding {
     std::string control;  // control name (UTF-8); empty: the window itself
     EventNumber event;
@@ -198,7 +126,7 @@ struct ComponentRef {
     WindowId window = 0;
     ComponentId component = 0;
     bool IsNull() const { return component == 0; }
-    friend bool operator==(const ComponentRef&, const ComponentRef&) = default;
+    friend auto operator<=>(const ComponentRef&, const ComponentRef&) = default;
 };
 
 // ---- Window operations ----
@@ -232,8 +160,11 @@ PropertyValue ReadUnitProperty(ComponentRef c, PropertyIndex p);
 std::int64_t ReadUnitInt(ComponentRef c, PropertyIndex p);
 TextValue ReadUnitText(ComponentRef c, PropertyIndex p);
 ByteSet ReadUnitBytes(ComponentRef c, PropertyIndex p);
-// Writes copy the value; left/top clamp to -32627..32627, width/height to 0..32627.
-// A write never raises an event.
+// Writes copy the value and never raise an event. Left/top clamp to -32627..32627,
+// width/height to 0..32627, a colour keeps its low 24 bits. Checking a radio button
+// clears the other radio buttons of its container and tab page. A combo box's current
+// item also becomes its edit text. A timer's period above 0 (re)starts it, the first
+// tick one period later; 0 or below stops it.
 void WriteUnitProperty(ComponentRef c, PropertyIndex p, PropertyValue value);
 
 ControlKind KindOf(ComponentRef c);
@@ -251,12 +182,5 @@ std::vector<TextValue> ComboItems(ComponentRef comboBox);
 // Shows the menu `menuName` of the window at x, y and fires the chosen item's
 // EventMenuSelected.
 void ShowPopupMenu(WindowRef cls, std::string_view menuName, std::int64_t x, std::int64_t y);
-
-// ---- For hosts and tests: the model as data ----
-
-Window* FindWindow(WindowId id);
-Window* FindOpenWindow(const WindowClass& cls);
-std::vector<Window*> OpenWindows();
-Control& ControlOf(ComponentRef c);
 
 }  // namespace platform

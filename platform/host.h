@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/model.h"
 #include "platform/text.h"
 
 #include <cstdint>
@@ -43,6 +44,10 @@ public:
     virtual void ItemsChanged(Window& w, Control& c) = 0;
     // Select characters start..end (0-based, end exclusive, clamped) of an edit box.
     virtual void SelectText(Window& w, Control& c, std::int64_t start, std::int64_t end) = 0;
+    // Start (period above 0: first tick one period from now) or stop (0) a timer
+    // control's ticks; each tick comes back through TimerTicked. A window's timers go
+    // with it.
+    virtual void SetTimer(Window& w, Control& c, std::int64_t periodMs) = 0;
 
     // Modal boxes. Return the button pressed (1 for OK).
     virtual int MessageBox(MessageBoxKind kind, const TextValue& text, int style,
@@ -66,15 +71,29 @@ public:
     virtual void Quit() = 0;
 };
 
-// ---- The user's actions, fed back by a host. Each updates the model first, then
-// raises the event, then closes windows whose destruction a handler asked for. ----
+// ---- The user's actions, fed back by a host. Each updates the model first (telling
+// the host what changed), then raises the event, then closes windows whose
+// destruction a handler asked for. ----
 
 void FireEvent(ComponentRef c, EventNumber e, EventArgs args = {});
 void UserEditedContent(ComponentRef c, const TextValue& content);  // EventContentChanged
-void UserChoseItem(ComponentRef c, std::int64_t item);  // EventTextChanged, EventItemChosen
-void UserToggledCheck(ComponentRef c, bool checked);    // EventClicked
+// The item's text becomes the edit text; EventTextChanged (when the item changed), then
+// EventItemChosen.
+void UserChoseItem(ComponentRef c, std::int64_t item);
+// Typing into an editable combo box's edit field: raises nothing.
+void UserTypedEditText(ComponentRef c, const TextValue& text);
+// A check box's new state, or a radio button picked (which clears the others of its
+// group); then EventClicked.
+void UserToggledCheck(ComponentRef c, bool checked);
+// A colour confirmed in a colour picker's dialog, also the colour it had: EventColorChanged.
+void UserPickedColor(ComponentRef c, std::int64_t bgr);
 void UserChangedPage(ComponentRef c, std::int64_t page);
 void UserClickedCaptionButton(WindowId w, std::int64_t button);  // then the skin's action
 void UserClosedWindow(WindowId w);
+// The window system minimised or restored a window on its own (not through the skin).
+void UserChangedWindowState(WindowId w, bool minimised);
+// A timer's tick: EventTimer, unless the timer is stopped, its window is gone, or a
+// tick's handler of the same timer is still running (a tick due meanwhile is dropped).
+void TimerTicked(ComponentRef timer);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/layout.h"
 
+#include "platform/model.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
 
@@ -48,6 +49,21 @@ ByteSet PictureField(const json& j, const char* key, std::string_view resourceNa
     return ByteSet(data->begin(), data->end());
 }
 
+// A colour: a number, or its hexadecimal text "0x00BBGGRR" (easier to read in a layout).
+std::int64_t ColorField(const json& j, const char* key, std::int64_t fallback)
+{
+    auto it = j.find(key);
+    if (it == j.end())
+        return fallback;
+    if (it->is_number_integer())
+        return it->get<std::int64_t>();
+    const auto text = it->get<std::string>();
+    if (text.size() < 3 || text.size() > 10 || text.compare(0, 2, "0x") != 0 ||
+        text.find_first_not_of("0123456789abcdefABCDEF", 2) != std::string::npos)
+        throw std::runtime_error("bad colour " + text);
+    return std::stoll(text.substr(2), nullptr, 16);
+}
+
 }  // namespace
 
 WindowDefinition ParseLayout(std::string_view text, std::string_view resourceName)
@@ -59,6 +75,8 @@ WindowDefinition ParseLayout(std::string_view text, std::string_view resourceNam
         def.width = j.value("width", std::int64_t{0});
         def.height = j.value("height", std::int64_t{0});
         def.title = GbkField(j, "title");
+        if (auto pos = j.find("position"); pos != j.end())
+            def.position = {{pos->at(0).get<std::int64_t>(), pos->at(1).get<std::int64_t>()}};
 
         // Origins of containers in window coordinates, for controls placed inside them.
         struct Origin {
@@ -86,6 +104,8 @@ WindowDefinition ParseLayout(std::string_view text, std::string_view resourceNam
             d.caption = GbkField(c, "caption");
             d.content = GbkField(c, "content");
             d.items = GbkList(c, "items");
+            d.editText = GbkField(c, "editText");
+            d.editable = c.value("editable", false);
             d.pages = GbkList(c, "pages");
             d.currentItem = c.value("currentItem", std::int64_t{0});
             d.currentPage = c.value("currentPage", std::int64_t{1});
@@ -93,7 +113,8 @@ WindowDefinition ParseLayout(std::string_view text, std::string_view resourceNam
             d.picture = PictureField(c, "picture", resourceName);
             d.icon = PictureField(c, "icon", resourceName);
             d.backColorArgb = c.value("backColorArgb", std::int64_t{0});
-            d.textColor = c.value("textColor", std::int64_t{-1});
+            d.textColor = ColorField(c, "textColor", -1);
+            d.color = ColorField(c, "color", 0);
             d.timerPeriod = c.value("timerPeriod", std::int64_t{0});
             d.multiline = c.value("multiline", false);
             d.readOnly = c.value("readOnly", false);

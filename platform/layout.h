@@ -1,7 +1,7 @@
 // Reading the stored layout definition of a window from its resource file.
 #pragma once
 
-#include "platform/controls.h"
+#include "platform/model.h"
 
 #include <string_view>
 

@@ -3,13 +3,18 @@
 #include "platform/qt/widgets.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -201,6 +206,36 @@ void KitMessageBox::closeEvent(QCloseEvent* e)
     }
     setResult(escapeAnswer_);
     QDialog::closeEvent(e);
+}
+
+std::optional<QColor> AskColor(QWidget* parent, const QColor& initial)
+{
+    QColorDialog dialog(initial, parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setOption(QColorDialog::ShowAlphaChannel, false);
+    dialog.setWindowTitle(QString::fromUtf8("颜色"));
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (auto* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QString::fromUtf8("确定"));
+        if (auto* cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText(QString::fromUtf8("取消"));
+    }
+    // The "#RRGGBB" field is the dialog's one line edit outside its spin boxes.
+    QLineEdit* codeField = nullptr;
+    for (auto* edit : dialog.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) && edit->text().startsWith(QLatin1Char('#')))
+            codeField = edit;
+    }
+    if (codeField) {
+        QTimer::singleShot(0, codeField, [codeField] {
+            codeField->setFocus(Qt::OtherFocusReason);
+            codeField->selectAll();
+        });
+    }
+    CentreOnActiveWindow(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.currentColor();
 }
 
 }  // namespace platform::qt

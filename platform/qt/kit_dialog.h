@@ -2,8 +2,11 @@
 // the buttons of the style, drawn in the program's skin.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
+
+#include <optional>
 
 namespace platform::qt {
 
@@ -28,6 +31,11 @@ private:
     int answer_ = AnswerOk;
     int escapeAnswer_ = 0;  // 0: Escape and the close button do nothing
 };
+
+// The colour dialog of a colour picker, titled "颜色": modal, without alpha, starting
+// at `initial`, its #RRGGBB field focused and selected so that a typed code and Return
+// pick that colour. Nothing when cancelled.
+std::optional<QColor> AskColor(QWidget* parent, const QColor& initial);
 
 // Shows a dialog centred over the active window of the program, or in the middle of
 // the screen. Call before showing it.

@@ -97,9 +97,11 @@ void QtHost::ShowWindow(Window& w)
     WindowView* view = ViewOf(w.id);
     if (!view)
         return;
-    // No window manager may be there to place the window: centre it, and set each
-    // further window a little down and to the right.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    // No window manager may be there to place the window: a layout's own place, or
+    // centred, each further window a little down and to the right.
+    if (w.def.position) {
+        view->move(static_cast<int>(w.def.position->first), static_cast<int>(w.def.position->second));
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         QRect r(QPoint(0, 0), view->size());
         r.moveCenter(avail.center());
@@ -124,14 +126,12 @@ void QtHost::ActivateWindow(Window& w)
         view->showNormal();
     view->raise();
     view->activateWindow();
-    w.minimised = false;
 }
 
 void QtHost::MinimiseWindow(Window& w)
 {
     if (WindowView* view = ViewOf(w.id))
         view->showMinimized();
-    w.minimised = true;
 }
 
 void QtHost::WindowDestroyed(Window& w)
@@ -312,6 +312,12 @@ void QtHost::Quit()
 {
     quitRequested_ = true;
     QCoreApplication::quit();
+}
+
+void QtHost::SetTimer(Window& w, Control& c, std::int64_t periodMs)
+{
+    if (WindowView* view = ViewOf(w.id))
+        view->setTimer(c, periodMs);
 }
 
 void QtHost::SelectText(Window& w, Control& c, std::int64_t start, std::int64_t end)

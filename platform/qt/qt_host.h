@@ -35,6 +35,7 @@ public:
     void PropertyChanged(Window& w, Control& c, PropertyIndex p) override;
     void ItemsChanged(Window& w, Control& c) override;
     void SelectText(Window& w, Control& c, std::int64_t start, std::int64_t end) override;
+    void SetTimer(Window& w, Control& c, std::int64_t periodMs) override;
 
     int MessageBox(MessageBoxKind kind, const TextValue& text, int style, const TextValue& title) override;
     void FatalErrorBox(const TextValue& text) override;
@@ -50,9 +51,6 @@ public:
 
     void RunLoop() override;
     void Quit() override;
-
-    // The system's drag of a control: moves it with the mouse, writing its
-    // PropertyLeft/PropertyTop, and returns when the left button is released.
 
     WindowView* ViewOf(WindowId id) const;
 

@@ -479,6 +479,33 @@ void ComboBox::paintEvent(QPaintEvent* e)
     p.drawPolyline(QPolygonF({QPointF(c.x() - 3.5, c.y() - 2), c, QPointF(c.x() + 3.5, c.y() - 2)}).translated(0, 1));
 }
 
+// ---- ColorSwatch ----
+
+ColorSwatch::ColorSwatch(QWidget* parent) : QAbstractButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ColorSwatch::setColor(const QColor& c)
+{
+    color_ = c;
+    update();
+}
+
+void ColorSwatch::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(underMouse() || hasFocus() ? hoverColor_ : frameColor_, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(r, 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? color_ : color_.lighter(140));
+    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 2, 2);
+}
+
 // ---- Edit boxes ----
 
 void LineEdit::mousePressEvent(QMouseEvent* e)

@@ -215,6 +215,27 @@ private:
     QColor arrowColor_{0x9A, 0x85, 0x7C};
 };
 
+// 颜色选择器: a swatch of the current colour; a click asks the user for another.
+class ColorSwatch : public QAbstractButton {
+    Q_OBJECT
+    Q_PROPERTY(QColor frameColor MEMBER frameColor_)
+    Q_PROPERTY(QColor hoverColor MEMBER hoverColor_)
+public:
+    explicit ColorSwatch(QWidget* parent);
+    void setColor(const QColor& c);
+    QColor color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override { update(); }
+    void leaveEvent(QEvent*) override { update(); }
+
+private:
+    QColor color_{Qt::black};
+    QColor frameColor_{0xCF, 0xB8, 0xAF};
+    QColor hoverColor_{0xFF, 0x7A, 0x59};
+};
+
 // 选择框EX and 单选框EX: a drawn indicator and the caption; the whole widget takes
 // the click.
 class CheckButton : public QAbstractButton {

@@ -1,6 +1,7 @@
 #include "platform/qt/window_view.h"
 
 #include "platform/host.h"
+#include "platform/qt/kit_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
 
@@ -9,10 +10,12 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace platform::qt {
@@ -194,7 +197,17 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         auto* box = new ComboBox(this);
         box->setObjectName(c.def.kind == ControlKind::ComboBox ? QStringLiteral("lqCombo")
                                                                : QStringLiteral("lqPlainCombo"));
-        box->setEditable(false);
+        box->setEditable(c.def.editable);
+        if (c.def.editable) {
+            // Typed text stays as typed: no completion, no new items, and Return does not
+            // pick an item of the same text.
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->setDuplicatesEnabled(true);
+            box->setCompleter(nullptr);
+            connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, id](const QString& t) {
+                platform::UserTypedEditText(ComponentRef{id_, id}, FromQ(t));
+            });
+        }
         box->setFocusPolicy(Qt::StrongFocus);
         box->setMaxVisibleItems(12);
         // activated comes from the user only, also when the same item is chosen again.
@@ -210,11 +223,18 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         break;
     }
     case ControlKind::RadioButton: {
-        // Not auto-exclusive: which buttons go off is decided in userToggled, by group.
+        // Not auto-exclusive: the model clears the rest of the group.
         auto* b = new CheckButton(true, this);
         b->setObjectName(QStringLiteral("lqRadio"));
         connect(b, &QAbstractButton::clicked, this, [this, id](bool) { userToggled(id, true); });
         widget = b;
+        break;
+    }
+    case ControlKind::ColorPicker: {
+        auto* swatch = new ColorSwatch(this);
+        swatch->setObjectName(QStringLiteral("lqColorPicker"));
+        connect(swatch, &QAbstractButton::clicked, this, [this, id] { userPickingColor(id); });
+        widget = swatch;
         break;
     }
     case ControlKind::PictureBox: {
@@ -303,6 +323,13 @@ void WindowView::addControl(Window& w, Control& c)
 
 void WindowView::removeControl(const Control& c)
 {
+    if (auto t = timers_.find(c.id); t != timers_.end()) {
+        if (QTimer* timer = t->second) {
+            timer->stop();
+            timer->deleteLater();  // its own tick may be running
+        }
+        timers_.erase(t);
+    }
     auto it = widgets_.find(c.id);
     if (it == widgets_.end())
         return;
@@ -317,7 +344,7 @@ void WindowView::applyAll(Window& w, Control& c)
 {
     for (PropertyIndex p : {PropertyLeft, PropertyDisabled, PropertyCaption, PropertyContent,
                             PropertyCurrentItem, PropertyChecked, PropertyPicture, PropertyIcon,
-                            PropertyTextColor})
+                            PropertyTextColor, PropertyColor})
         apply(w, c, p);
     applyItems(c);
     if (auto* t = qobject_cast<TabFrame*>(widgetOf(c.id)))
@@ -427,7 +454,26 @@ void WindowView::apply(Window& w, Control& c, PropertyIndex p)
             const auto item = c.Int(PropertyCurrentItem);
             const QSignalBlocker block(box);
             box->setCurrentIndex(item >= 1 && item <= box->count() ? static_cast<int>(item - 1) : -1);
+            // Setting the index rewrites an editable box's text: the model's edit text holds.
+            apply(w, c, PropertyEditText);
         }
+        break;
+    case PropertyEditText:
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            const QString text = ToQ(c.Text(PropertyEditText));
+            const QSignalBlocker block(box);
+            if (box->isEditable()) {
+                if (box->currentText() != text)
+                    box->setEditText(text);
+            } else {
+                // Shown while no item is chosen.
+                box->setPlaceholderText(text);
+            }
+        }
+        break;
+    case PropertyColor:
+        if (auto* swatch = qobject_cast<ColorSwatch*>(widget))
+            swatch->setColor(FromBgr(c.Int(PropertyColor)));
         break;
     case PropertyChecked:
         if (auto* b = qobject_cast<QAbstractButton*>(widget); b && b->isCheckable()) {
@@ -465,6 +511,8 @@ void WindowView::applyItems(Control& c)
         box->addItem(ToQ(item));
     const auto current = c.Int(PropertyCurrentItem);
     box->setCurrentIndex(current >= 1 && current <= box->count() ? static_cast<int>(current - 1) : -1);
+    if (Window* w = platform::FindWindow(id_))
+        apply(*w, c, PropertyEditText);
 }
 
 void WindowView::refreshVisibility(Window& w)
@@ -526,46 +574,45 @@ void WindowView::userEdited(ComponentId id, const QString& text)
 
 void WindowView::userChose(ComponentId id, int index)
 {
-    const WindowId wid = id_;
-    QPointer<WindowView> self(this);
-    platform::UserChoseItem(ComponentRef{wid, id}, index + 1);
-    Window* w = platform::FindWindow(wid);
-    if (!self || !w)
-        return;
-    if (Control* c = w->Find(id))
-        apply(*w, *c, PropertyCurrentItem);
+    platform::UserChoseItem(ComponentRef{id_, id}, index + 1);
 }
 
 void WindowView::userToggled(ComponentId id, bool checked)
 {
-    // A radio button the user picks turns off the others of its group: the radio
-    // buttons of the same container (and tab page). Like the program's own writes,
-    // that raises no event for them.
-    if (Window* w = platform::FindWindow(id_)) {
-        if (Control* c = w->Find(id); c && c->def.kind == ControlKind::RadioButton && checked) {
-            for (auto& other : w->controls) {
-                if (other.get() != c && other->def.kind == ControlKind::RadioButton &&
-                    other->container == c->container && other->def.page == c->def.page &&
-                    other->Int(PropertyChecked) != 0)
-                    platform::WriteUnitProperty(ComponentRef{id_, other->id}, PropertyChecked, std::int64_t{0});
-            }
-        }
-    }
-    QPointer<WindowView> self(this);
+    // The model decides the states (a picked radio button stays checked, the rest of its
+    // group goes off) and tells the view.
     platform::UserToggledCheck(ComponentRef{id_, id}, checked);
-    if (self)
-        resyncChecks();
 }
 
-void WindowView::resyncChecks()
+void WindowView::userPickingColor(ComponentId id)
 {
     Window* w = platform::FindWindow(id_);
-    if (!w)
+    Control* c = w ? w->Find(id) : nullptr;
+    if (!c)
         return;
-    for (auto& c : w->controls) {
-        if (c->def.kind == ControlKind::CheckBox || c->def.kind == ControlKind::RadioButton)
-            apply(*w, *c, PropertyChecked);
+    const auto chosen = AskColor(this, FromBgr(c->Int(PropertyColor)));
+    // The window or the picker may have gone while the dialog was open.
+    if (!chosen || !platform::FindWindow(id_) || !platform::FindWindow(id_)->Find(id))
+        return;
+    const std::int64_t bgr = chosen->red() | (chosen->green() << 8) | (chosen->blue() << 16);
+    platform::UserPickedColor(ComponentRef{id_, id}, bgr);
+}
+
+void WindowView::setTimer(const Control& c, std::int64_t periodMs)
+{
+    QPointer<QTimer>& timer = timers_[c.id];
+    if (periodMs <= 0) {
+        if (timer)
+            timer->stop();
+        return;
     }
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        const ComponentId id = c.id;
+        connect(timer, &QTimer::timeout, this, [this, id] { platform::TimerTicked(ComponentRef{id_, id}); });
+    }
+    timer->start(static_cast<int>(std::min<std::int64_t>(periodMs, std::numeric_limits<int>::max())));
 }
 
 void WindowView::userChangedPage(ComponentId id, int page)
@@ -591,10 +638,8 @@ void WindowView::closeEvent(QCloseEvent* e)
 
 void WindowView::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::WindowStateChange) {
-        if (Window* w = platform::FindWindow(id_))
-            w->minimised = isMinimized();
-    }
+    if (e->type() == QEvent::WindowStateChange)
+        platform::UserChangedWindowState(id_, isMinimized());
     QWidget::changeEvent(e);
 }
 

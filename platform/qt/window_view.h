@@ -4,8 +4,10 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/model.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <unordered_map>
@@ -33,7 +35,8 @@ public:
     // Selects characters start..end of an edit box (0-based, end exclusive, clamped;
     // a line break counts as one character).
     void selectText(Control& c, std::int64_t start, std::int64_t end);
-    bool isMinimisedView() const { return isMinimized(); }
+    // Starts (period above 0) or stops a timer control's ticks.
+    void setTimer(const Control& c, std::int64_t periodMs);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -50,13 +53,14 @@ private:
     void fire(ComponentId id, EventNumber e, std::int64_t a = 0, std::int64_t b = 0);
     void userEdited(ComponentId id, const QString& text);
     void userChose(ComponentId id, int index);
+    void userPickingColor(ComponentId id);
     void userToggled(ComponentId id, bool checked);
     void userChangedPage(ComponentId id, int page);
     void userCaptionButton(int number);
-    void resyncChecks();
 
     WindowId id_ = 0;
     std::unordered_map<ComponentId, QPointer<QWidget>> widgets_;
+    std::unordered_map<ComponentId, QPointer<QTimer>> timers_;
     QPointer<CaptionBar> caption_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "shell/globals.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -9,10 +10,50 @@ using namespace platform;
 
 namespace testing_host {
 
-void TestHost::ActivateWindow(Window& w)
+void TestHost::ActivateWindow(Window& w) { activations.push_back(w.cls ? w.cls->name : std::string{}); }
+
+void TestHost::WindowDestroyed(Window& w) { std::erase_if(timers_, [&](const auto& t) { return t.first.window == w.id; }); }
+
+void TestHost::ControlDestroyed(Window& w, Control& c) { timers_.erase(ComponentRef{w.id, c.id}); }
+
+void TestHost::SetTimer(Window& w, Control& c, std::int64_t periodMs)
 {
-    w.minimised = false;
-    activations.push_back(w.cls ? w.cls->name : std::string{});
+    const ComponentRef ref{w.id, c.id};
+    if (periodMs <= 0) {
+        timers_.erase(ref);
+        return;
+    }
+    timers_[ref] = Timer{(w.cls ? w.cls->name : std::string{}) + "." + c.def.name, periodMs, now + periodMs,
+                         timerStarts_++};
+}
+
+std::map<std::string, std::int64_t> TestHost::RunningTimers() const
+{
+    std::map<std::string, std::int64_t> out;
+    for (const auto& [ref, t] : timers_)
+        out[t.name] = t.period;
+    return out;
+}
+
+void TestHost::AdvanceTime(std::int64_t ms)
+{
+    const std::int64_t target = now + ms;
+    for (;;) {
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            if (it->second.due <= target &&
+                (next == timers_.end() || it->second.due < next->second.due ||
+                 (it->second.due == next->second.due && it->second.started < next->second.started)))
+                next = it;
+        }
+        if (next == timers_.end())
+            break;
+        const ComponentRef ref = next->first;
+        now = std::max(now, next->second.due);
+        next->second.due += next->second.period;
+        TimerTicked(ref);
+    }
+    now = std::max(now, target);
 }
 
 int TestHost::MessageBox(MessageBoxKind kind, const TextValue& text, int style, const TextValue& title)
@@ -99,25 +140,84 @@ Window& Live(WindowRef window)
         throw std::logic_error("window not open: " + window.name);
     return *w;
 }
+
+
+// The control when the user can reach it (shown and enabled), else nothing.
+std::optional<ComponentRef> Reachable(WindowRef window, std::string_view control)
+{
+    auto ref = Unit(window, control);
+    auto& w = Live(window);
+    if (!w.IsReachable(ControlOf(ref)))
+        return std::nullopt;
+    return ref;
+}
+
 }  // namespace
 
 void Open(WindowRef window) { LoadWindow(window); }
 
-void Click(WindowRef window, std::string_view control) { FireEvent(Unit(window, control), EventClicked); }
-
-void LeftButtonDown(WindowRef window, std::string_view control)
+bool Click(WindowRef window, std::string_view control)
 {
-    FireEvent(Unit(window, control), EventLeftButtonDown, {1, 1});
+    auto c = Reachable(window, control);
+    if (c)
+        FireEvent(*c, EventClicked);
+    return c.has_value();
 }
 
-void Type(WindowRef window, std::string_view control, const TextValue& gbk)
+bool LeftButtonDown(WindowRef window, std::string_view control)
 {
-    UserEditedContent(Unit(window, control), gbk);
+    auto c = Reachable(window, control);
+    if (c)
+        FireEvent(*c, EventLeftButtonDown, {1, 1});
+    return c.has_value();
 }
 
-void Choose(WindowRef window, std::string_view control, std::int64_t item)
+bool Type(WindowRef window, std::string_view control, const TextValue& gbk)
 {
-    UserChoseItem(Unit(window, control), item);
+    auto c = Reachable(window, control);
+    if (c)
+        UserEditedContent(*c, gbk);
+    return c.has_value();
+}
+
+bool Choose(WindowRef window, std::string_view control, std::int64_t item)
+{
+    auto c = Reachable(window, control);
+    if (c)
+        UserChoseItem(*c, item);
+    return c.has_value();
+}
+
+bool TypeEditText(WindowRef window, std::string_view control, const TextValue& gbk)
+{
+    auto c = Reachable(window, control);
+    if (c)
+        UserTypedEditText(*c, gbk);
+    return c.has_value();
+}
+
+bool Toggle(WindowRef window, std::string_view control)
+{
+    auto c = Reachable(window, control);
+    if (c)
+        UserToggledCheck(*c, ReadUnitInt(*c, PropertyChecked) == 0);
+    return c.has_value();
+}
+
+bool PickRadio(WindowRef window, std::string_view control)
+{
+    auto c = Reachable(window, control);
+    if (c)
+        UserToggledCheck(*c, true);
+    return c.has_value();
+}
+
+bool PickColor(WindowRef window, std::string_view control, std::int64_t bgr)
+{
+    auto c = Reachable(window, control);
+    if (c)
+        UserPickedColor(*c, bgr);
+    return c.has_value();
 }
 
 void CaptionButton(WindowRef window, std::int64_t button) { UserClickedCaptionButton(Live(window).id, button); }

@@ -4,12 +4,14 @@
 
 #include "platform/controls.h"
 #include "platform/host.h"
+#include "platform/model.h"
 #include "platform/runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,17 +55,27 @@ public:
 
     std::int64_t mouseX = 0, mouseY = 0;
 
+    // The virtual clock of the timers, in milliseconds since the test began.
+    std::int64_t now = 0;
+    // Moves the clock on by `ms`, firing every tick that falls due on the way in time
+    // order (ties: the timer started first goes first). A tick's handler may advance
+    // the clock itself (say, from onBox while its modal box is up).
+    void AdvanceTime(std::int64_t ms);
+    // The running timers' periods ("Window.control" -> period), for checks.
+    std::map<std::string, std::int64_t> RunningTimers() const;
+
     void WindowCreated(platform::Window&) override {}
     void ShowWindow(platform::Window&) override {}
     void ActivateWindow(platform::Window& w) override;
-    void MinimiseWindow(platform::Window& w) override { w.minimised = true; }
-    void WindowDestroyed(platform::Window&) override {}
+    void MinimiseWindow(platform::Window&) override {}
+    void WindowDestroyed(platform::Window& w) override;
     void ControlCreated(platform::Window&, platform::Control&) override {}
-    void ControlDestroyed(platform::Window&, platform::Control&) override {}
+    void ControlDestroyed(platform::Window& w, platform::Control& c) override;
     void PropertyChanged(platform::Window&, platform::Control&, platform::PropertyIndex) override {}
     void ItemsChanged(platform::Window&, platform::Control&) override {}
     void SelectText(platform::Window& w, platform::Control& c, std::int64_t start,
                     std::int64_t end) override;
+    void SetTimer(platform::Window& w, platform::Control& c, std::int64_t periodMs) override;
     int MessageBox(platform::MessageBoxKind kind, const TextValue& text, int style,
                    const TextValue& title) override;
     void FatalErrorBox(const TextValue& text) override;
@@ -80,7 +92,15 @@ public:
     void Quit() override { ++quitCount; quit_ = true; }
 
 private:
+    struct Timer {
+        std::string name;
+        std::int64_t period = 0;
+        std::int64_t due = 0;
+        std::uint64_t started = 0;  // start order, for ties
+    };
     bool quit_ = false;
+    std::map<platform::ComponentRef, Timer> timers_;
+    std::uint64_t timerStarts_ = 0;
 };
 
 // GoogleTest fixture: a fresh run time on a TestHost for every test, with the program's
@@ -93,14 +113,24 @@ protected:
     TestHost host;
 };
 
-// ---- Acting as the user (names are UTF-8 control names; texts are UTF-8 and converted) ----
+// ---- Acting as the user (names are UTF-8 control names) ----
+// Like the GUI, every acting helper reaches only a control that is shown and enabled:
+// it returns false and does nothing otherwise. FireEvent stays for raw events.
 void Open(platform::WindowRef window);  // as the main window's tool button does
-void Click(platform::WindowRef window, std::string_view control);
-void LeftButtonDown(platform::WindowRef window, std::string_view control);
+bool Click(platform::WindowRef window, std::string_view control);
+bool LeftButtonDown(platform::WindowRef window, std::string_view control);
 // Replaces the box's text as a user edit (raises EventContentChanged once). GBK bytes.
-void Type(platform::WindowRef window, std::string_view control, const TextValue& gbk);
+bool Type(platform::WindowRef window, std::string_view control, const TextValue& gbk);
 // Chooses a combo-box item as the user does (raises EventTextChanged and EventItemChosen).
-void Choose(platform::WindowRef window, std::string_view control, std::int64_t item);
+bool Choose(platform::WindowRef window, std::string_view control, std::int64_t item);
+// Types into an editable combo box's edit field (raises nothing). GBK bytes.
+bool TypeEditText(platform::WindowRef window, std::string_view control, const TextValue& gbk);
+// Clicks a check box: its state flips, then EventClicked.
+bool Toggle(platform::WindowRef window, std::string_view control);
+// Clicks a radio button: it is checked, the rest of its group cleared, then EventClicked.
+bool PickRadio(platform::WindowRef window, std::string_view control);
+// Confirms `bgr` (0x00BBGGRR) in a colour picker's dialog (raises EventColorChanged).
+bool PickColor(platform::WindowRef window, std::string_view control, std::int64_t bgr);
 void CaptionButton(platform::WindowRef window, std::int64_t button);
 void CloseWindow(platform::WindowRef window);
 

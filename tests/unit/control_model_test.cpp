@@ -70,6 +70,8 @@ TEST_F(ControlModelTest, GetComponentByTagTakesTheFirstInControlOrderSkippingMen
     // A tag written at run time counts as stored text read as a number.
     WriteUnitProperty(Unit(ProbeWindow, "编辑框EX1"), PropertyTag, G("-12"));
     EXPECT_EQ(GetComponentByTag(ProbeWindow, -12), Unit(ProbeWindow, "编辑框EX1"));
+    // A control without a tag reads as tag 0: the first untagged one, the skin.
+    EXPECT_EQ(GetComponentByTag(ProbeWindow, 0), Unit(ProbeWindow, "窗口EX1"));
 }
 
 TEST_F(ControlModelTest, ContainedControlsReadWindowCoordinatesAndFollowTheirPage)

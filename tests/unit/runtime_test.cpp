@@ -32,10 +32,33 @@ TEST(LayoutTest, PlacesContainedControlsInWindowCoordinates)
     EXPECT_EQ(def.controls[0].caption, G("探针"));
 }
 
+TEST(LayoutTest, ReadsPositionColoursAndEditableCombos)
+{
+    auto def = ParseLayout(R"({
+ "window": "W", "width": 10, "height": 10, "position": [50, 60],
+ "controls": [
+  {"kind": "颜色选择器", "name": "颜色选择器1", "color": "0x00FFFF00"},
+  {"kind": "颜色选择器", "name": "颜色选择器2", "color": 255, "textColor": "0x000000FF"},
+  {"kind": "组合框EX", "name": "组合框EX1", "editable": true, "editText": "零"}
+ ]
+})", "probe");
+    ASSERT_TRUE(def.position.has_value());
+    EXPECT_EQ(*def.position, (std::pair<std::int64_t, std::int64_t>{50, 60}));
+    EXPECT_EQ(def.controls[0].color, 0x00FFFF00);
+    EXPECT_EQ(def.controls[1].color, 255);
+    EXPECT_EQ(def.controls[1].textColor, 0xFF);
+    EXPECT_TRUE(def.controls[2].editable);
+    EXPECT_EQ(def.controls[2].editText, G("零"));
+    EXPECT_FALSE(ParseLayout(kProbeLayout, "probe").position.has_value()) << "no position: centred";
+}
+
 TEST(LayoutDeathTest, MalformedLayoutIsAFatalError)
 {
     EXPECT_EXIT(ParseLayout("{\"controls\": [{\"kind\": \"不存在\", \"name\": \"x\"}]}", "bad"),
                 ::testing::ExitedWithCode(255), "");
+    EXPECT_EXIT(ParseLayout("{\"controls\": [{\"kind\": \"颜色选择器\", \"name\": \"x\", \"color\": \"#FF0000\"}]}",
+                            "bad"),
+                ::testing::ExitedWithCode(255), "bad colour");
 }
 
 }  // namespace
