@@ -12,6 +12,9 @@
 using namespace platform;
 using namespace testing_host;
 
+// Parameterised cases print as their window's name.
+void PrintTo(const ToolWindow& tool, std::ostream* os) { *os << tool.window->name; }
+
 namespace {
 
 // The controls each handler binding names must exist in the window's layout: a
