@@ -13,6 +13,10 @@ namespace platform {
 std::optional<std::string_view> FindResource(std::string_view path);
 // The resource's bytes; a missing resource gives the empty byte set.
 ByteSet ResourceBytes(std::string_view path);
+// The resource as a data address, "data:<type>;base64,<bytes in base64>", the type told
+// by the file name's ending (.png, .gif, .jpg, .ico); empty for a missing resource.
+// Stock pictures go into generated code this way, so the code needs no outside host.
+TextValue ResourceDataAddress(std::string_view path);
 // Adds a resource at run time (tests use it for windows of their own).
 void AddResource(std::string path, std::string data);
 

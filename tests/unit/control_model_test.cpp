@@ -181,3 +181,29 @@ TEST(ArgbColourTest, ConvertsBgrColourWithAlpha)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResourceDataAddressTest, EncodesTheResourceInBase64WithItsType)
+{
+    struct Case {
+        const char* path;
+        std::string data;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"test/one.png", "M", "data:image/png;base64,TQ=="},
+        {"test/two.gif", "Ma", "data:image/gif;base64,TWE="},
+        {"test/three.jpg", "Man", "data:image/jpeg;base64,TWFu"},
+        {"test/high.ico", std::string("\xFF\xFE\x00\x01", 4), "data:image/x-icon;base64,//4AAQ=="},
+        {"test/empty.png", "", "data:image/png;base64,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        platform::AddResource(c.path, c.data);
+        EXPECT_EQ(platform::ResourceDataAddress(c.path), c.expected);
+    }
+    EXPECT_EQ(platform::ResourceDataAddress("test/none.png"), "");
+}
+
+}  // namespace
