@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth xclip xdotool x11-utils imagemagick
 )
 

@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QFont>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdio>
@@ -47,6 +49,11 @@ void SetUpApplication(QApplication& app)
 {
     // Windows close through the model; the run ends when it says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (colour, font, input) speak the program's language.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
     QApplication::setApplicationName(QStringLiteral("lanque-assistant"));
     QApplication::setStyle(new SkinStyle);
 
