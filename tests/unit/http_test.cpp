@@ -1,6 +1,9 @@
 // HttpReadFile against a real HTTP server on the loopback interface.
 #include "platform/http.h"
+#include "platform/image_size.h"
+#include "platform/resources.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/picture_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -222,6 +225,93 @@ TEST(HttpReadFileDeadEndsTest, PortWithoutServerGivesNothing) {
     auto start = Clock::now();
     EXPECT_TRUE(HttpReadFile("http://127.0.0.1:" + std::to_string(port) + "/picture.jpg").empty());
     EXPECT_LT(MillisecondsSince(start), 2000);
+}
+
+// ---- "data:" addresses, decoded without a connection ----
+
+// The data address the program makes of a picture or file of its own.
+std::string DataAddressOf(const std::string& name, const ByteSet& bytes) {
+    platform::AddResource("tests/http/" + name, std::string(bytes.begin(), bytes.end()));
+    return platform::ResourceDataAddress("tests/http/" + name);
+}
+
+class DataAddressTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = HttpReadFileLimits();
+        HttpReadFileLimits().maxBodyBytes = kBodyLimit;
+    }
+    void TearDown() override { HttpReadFileLimits() = saved_; }
+
+    platform::HttpLimits saved_;
+};
+
+TEST_F(DataAddressTest, APngInBase64IsMeasuredByThePictureProbe) {
+    const ByteSet png = test_support::Png(37, 21, {.rgb = true});
+    const std::string address = DataAddressOf("picture.png", png);
+    ASSERT_TRUE(address.starts_with("data:image/png;base64,iVBORw0KGgo"));  // 89 "PNG" 0D 0A 1A 0A
+    const ByteSet bytes = HttpReadFile(address);
+    EXPECT_EQ(bytes, png);
+    platform::ImageSize size = platform::ProbeImageSize(bytes.data(), bytes.size());
+    EXPECT_EQ(size.width, 37);
+    EXPECT_EQ(size.height, 21);
+}
+
+TEST_F(DataAddressTest, DataIsPercentDecodedThenBase64DecodedWhenMarked) {
+    struct Case {
+        const char* name;
+        std::string address;
+        ByteSet bytes;
+    };
+    const std::vector<Case> cases = {
+        {"percent_encoded_text", "data:,A%20brief%20note", Bytes("A brief note")},
+        {"gbk_text_with_parameters", "data:text/plain;charset=GBK,%D6%D0%CE%C4", {0xD6, 0xD0, 0xCE, 0xC4}},
+        {"lower_case_escapes", "data:,%e4%b8%ad", {0xE4, 0xB8, 0xAD}},
+        {"only_the_first_comma_ends_the_header", "data:text/plain,a,b", Bytes("a,b")},
+        {"bytes_kept_as_written", "data:,a b\x81\x5C", Bytes("a b\x81\x5C")},
+        {"base64_padded", "data:;base64,SGVsbG8sIHdvcmxkIQ==", Bytes("Hello, world!")},
+        {"base64_unpadded", "data:;base64,SGVsbG8", Bytes("Hello")},
+        {"base64_every_byte_value", "data:application/octet-stream;base64,AP8A/w==", {0x00, 0xFF, 0x00, 0xFF}},
+        {"base64_plus_and_slash", "data:;base64,/+8=", {0xFF, 0xEF}},
+        {"base64_with_blanks_and_line_breaks", "data:;base64,SGVs bG8\r\n=", Bytes("Hello")},
+        {"base64_with_escaped_padding", "data:;base64,SGVsbG8%3D", Bytes("Hello")},
+        {"base64_after_spaces", "data:text/plain; base64 ,SGVsbG8=", Bytes("Hello")},
+        {"upper_case_scheme_and_marker", "DATA:IMAGE/GIF;BASE64,R0lGODlh", Bytes("GIF89a")},
+        {"mixed_case_marker", "Data:;Base64,SGk=", Bytes("Hi")},
+        {"base64_not_last_is_text", "data:text/plain;base64;x=y,SGk=", Bytes("SGk=")},
+        {"base64_without_semicolon_is_text", "data:base64,SGk=", Bytes("SGk=")},
+        {"surrounding_blanks_dropped", " \tdata:,x\r\n", Bytes("x")},
+        {"text_at_the_limit", "data:," + std::string(kBodyLimit, 'a'), Bytes(std::string(kBodyLimit, 'a'))},
+        {"base64_at_the_limit", DataAddressOf("at-limit.bin", ByteSet(kBodyLimit, 0x5A)), ByteSet(kBodyLimit, 0x5A)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HttpReadFile(c.address), c.bytes);
+    }
+}
+
+TEST_F(DataAddressTest, MalformedOrOversizedDataAddressesGiveNothing) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"no_comma", "data:SGVsbG8="},
+        {"no_comma_base64", "data:image/png;base64"},
+        {"percent_without_digits", "data:,100%"},
+        {"percent_with_one_digit", "data:,%4"},
+        {"percent_with_non_hex_digits", "data:,%zz"},
+        {"bad_escape_in_base64", "data:;base64,SGVs%G8="},
+        {"base64_bad_character", "data:;base64,SGV*bG8="},
+        {"base64_url_alphabet", "data:;base64,_-8="},
+        {"base64_padding_inside", "data:;base64,SG=sbG8="},
+        {"base64_three_pads", "data:;base64,SGVsbG8==="},
+        {"base64_one_digit_left_over", "data:;base64,SGVsb"},
+        {"base64_non_ascii", "data:;base64,\xD6\xD0"},
+        {"not_data_scheme", "data;,x"},
+        {"text_over_the_limit", "data:," + std::string(kBodyLimit + 1, 'a')},
+        {"base64_over_the_limit", DataAddressOf("over-limit.bin", ByteSet(kBodyLimit + 1, 0x5A))},
+    };
+    for (const auto& [name, address] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(HttpReadFile(address).empty());
+    }
 }
 
 }  // namespace
