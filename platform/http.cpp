@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -87,12 +86,9 @@ std::size_t OnBodyBytes(char* data, std::size_t size, std::size_t count, void* u
     auto* sink = static_cast<BodySink*>(user);
     std::size_t length = size * count;
     if (length > sink->limit - sink->bytes.size()) return 0;  // over the limit: abort
-    try {
-        sink->bytes.insert(sink->bytes.end(), reinterpret_cast<std::uint8_t*>(data),
-                           reinterpret_cast<std::uint8_t*>(data) + length);
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
+    // The size limit keeps the body small; memory that cannot be had ends the run.
+    sink->bytes.insert(sink->bytes.end(), reinterpret_cast<std::uint8_t*>(data),
+                       reinterpret_cast<std::uint8_t*>(data) + length);
     return length;
 }
 
