@@ -688,4 +688,25 @@ void UserClosedWindow(WindowId id)
     }
 }
 
+// ---- Window-level events and keys ----
+
+void FireWindowEvent(WindowId id, EventNumber e, EventArgs args)
+{
+    auto* w = FindWindow(id);
+    if (!w || w->destroyPending)
+        return;
+    Dispatch(*w, {}, ComponentRef{id, 0}, e, args);
+}
+
+bool HasWindowHandler(WindowId id, EventNumber e)
+{
+    auto* w = FindWindow(id);
+    return w && w->handlerMap.count({std::string{}, e}) > 0;
+}
+
+void UserPressedKey(WindowId id, std::int64_t keyCode, std::int64_t shiftState)
+{
+    FireWindowEvent(id, EventKeyDown, {keyCode, shiftState});
+}
+
 }  // namespace platform

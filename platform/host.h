@@ -69,6 +69,11 @@ public:
     // Runs until Quit is called. Returns at once if Quit came first.
     virtual void RunLoop() = 0;
     virtual void Quit() = 0;
+
+    // ---- Screen pixels ----
+    // The 0x00BBGGRR colour of the screen pixel at global x, y, or nothing when it
+    // cannot be read (no screen there, or a display that gives no pixels out).
+    virtual std::optional<std::int64_t> ScreenPixel(std::int64_t x, std::int64_t y) = 0;
 };
 
 // ---- The user's actions, fed back by a host. Each updates the model first (telling
@@ -95,5 +100,21 @@ void UserChangedWindowState(WindowId w, bool minimised);
 // A timer's tick: EventTimer, unless the timer is stopped, its window is gone, or a
 // tick's handler of the same timer is still running (a tick due meanwhile is dropped).
 void TimerTicked(ComponentRef timer);
+
+// ---- Window-level events and keys ----
+
+// Raises an event of the window itself (a handler bound to no control), unless the
+// window is gone or closing.
+void FireWindowEvent(WindowId w, EventNumber e, EventArgs args = {});
+// Whether the window itself handles the event.
+bool HasWindowHandler(WindowId w, EventNumber e);
+// Shift-state bits of a key event.
+inline constexpr std::int64_t KeyStateCtrl = 1;
+inline constexpr std::int64_t KeyStateShift = 2;
+inline constexpr std::int64_t KeyStateAlt = 4;
+// A key pressed, or repeated while held, in the window that has the keyboard focus:
+// the window's EventKeyDown with the key's virtual-key code (space 32, letters as
+// upper-case ASCII, digits as ASCII, Return 13, Escape 27) and the shift state.
+void UserPressedKey(WindowId w, std::int64_t keyCode, std::int64_t shiftState);
 
 }  // namespace platform

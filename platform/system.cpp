@@ -39,6 +39,11 @@ void OpenUrl(std::string_view address)
 std::int64_t GetMouseX() { return CurrentHost().MouseX(); }
 std::int64_t GetMouseY() { return CurrentHost().MouseY(); }
 
+std::optional<std::int64_t> GetScreenPixel(std::int64_t x, std::int64_t y)
+{
+    return CurrentHost().ScreenPixel(x, y);
+}
+
 std::int64_t exui_daoargbse_changyongmingling(std::int64_t colour, std::int64_t alpha)
 {
     const std::int64_t red = colour & 0xFF;

@@ -1,9 +1,10 @@
-// Message boxes, clipboard, default browser and mouse position.
+// Message boxes, clipboard, default browser, mouse position and screen pixels.
 #pragma once
 
 #include "platform/text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -23,6 +24,10 @@ void OpenUrl(std::string_view address);
 
 std::int64_t GetMouseX();
 std::int64_t GetMouseY();
+
+// The 0x00BBGGRR colour of the screen pixel at global x, y; nothing when it cannot be
+// read.
+std::optional<std::int64_t> GetScreenPixel(std::int64_t x, std::int64_t y);
 
 // (alpha << 24) | (red << 16) | (green << 8) | blue of a 0x00BBGGRR colour.
 std::int64_t exui_daoargbse_changyongmingling(std::int64_t colour, std::int64_t alpha);

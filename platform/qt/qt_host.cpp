@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFont>
+#include <QImage>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <limits>
 
 namespace platform::qt {
 
@@ -331,6 +333,30 @@ void QtHost::SelectText(Window& w, Control& c, std::int64_t start, std::int64_t 
 {
     if (WindowView* view = ViewOf(w.id))
         view->selectText(c, start, end);
+}
+
+// ---- Screen pixels ----
+
+std::optional<std::int64_t> QtHost::ScreenPixel(std::int64_t x, std::int64_t y)
+{
+    if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max() ||
+        y < std::numeric_limits<int>::min() || y > std::numeric_limits<int>::max())
+        return std::nullopt;
+    const QPoint point(static_cast<int>(x), static_cast<int>(y));
+    // A point on no screen would give a black pixel, not a failure: say so here.
+    QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        return std::nullopt;
+    // With no window given, the grab counts from the corner of this screen.
+    const QRect g = screen->geometry();
+    const QPixmap pixmap = screen->grabWindow(0, point.x() - g.x(), point.y() - g.y(), 1, 1);
+    if (pixmap.isNull())
+        return std::nullopt;  // a display that gives no pixels out (Wayland)
+    const QImage image = pixmap.toImage();
+    if (image.isNull() || image.width() < 1 || image.height() < 1)
+        return std::nullopt;
+    const QRgb rgb = image.pixel(0, 0);
+    return std::int64_t{qRed(rgb)} | (std::int64_t{qGreen(rgb)} << 8) | (std::int64_t{qBlue(rgb)} << 16);
 }
 
 }  // namespace platform::qt

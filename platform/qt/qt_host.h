@@ -52,6 +52,9 @@ public:
     void RunLoop() override;
     void Quit() override;
 
+    // ---- Screen pixels ----
+    std::optional<std::int64_t> ScreenPixel(std::int64_t x, std::int64_t y) override;
+
     WindowView* ViewOf(WindowId id) const;
 
 private:

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -75,6 +76,37 @@ QPixmap PixmapFrom(const ByteSet& bytes)
     return p;
 }
 
+// The Windows virtual-key code of a Qt key; nothing for a key without one here.
+std::optional<std::int64_t> VirtualKeyOf(int key)
+{
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;  // the same upper-case ASCII codes
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return std::nullopt;
+    }
+}
+
 bool HasSkin(const Window& w)
 {
     return std::any_of(w.controls.begin(), w.controls.end(),
@@ -97,6 +129,10 @@ WindowView::WindowView(Window& w) : QWidget(nullptr), id_(w.id)
                  static_cast<int>(std::max<std::int64_t>(1, w.def.height)));
     if (!w.def.title.empty())
         setWindowTitle(ToQ(w.def.title));
+    // Clicks on controls that take no focus themselves give it to the window.
+    takesKeys_ = platform::HasWindowHandler(w.id, EventKeyDown);
+    if (takesKeys_)
+        setFocusPolicy(Qt::StrongFocus);
 
     for (auto& c : w.controls) {
         if (QWidget* widget = makeWidget(w, *c)) {
@@ -634,6 +670,32 @@ void WindowView::closeEvent(QCloseEvent* e)
     // The model decides: it destroys the view through WindowDestroyed.
     e->ignore();
     platform::UserClosedWindow(id_);
+}
+
+void WindowView::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (takesKeys_)
+        setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void WindowView::keyPressEvent(QKeyEvent* e)
+{
+    const auto code = takesKeys_ ? VirtualKeyOf(e->key()) : std::nullopt;
+    if (!code) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    std::int64_t shift = 0;
+    if (e->modifiers() & Qt::ControlModifier)
+        shift |= KeyStateCtrl;
+    if (e->modifiers() & Qt::ShiftModifier)
+        shift |= KeyStateShift;
+    if (e->modifiers() & Qt::AltModifier)
+        shift |= KeyStateAlt;
+    // Auto-repeat comes as further presses and raises the event again, as on Windows.
+    platform::UserPressedKey(id_, *code, shift);
+    e->accept();
 }
 
 void WindowView::changeEvent(QEvent* e)

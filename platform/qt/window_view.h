@@ -41,6 +41,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    // A window that handles key-down itself takes the keyboard focus when shown and
+    // when clicked, and gets the keys its controls leave.
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QWidget* makeWidget(Window& w, Control& c);
@@ -62,6 +66,7 @@ private:
     std::unordered_map<ComponentId, QPointer<QWidget>> widgets_;
     std::unordered_map<ComponentId, QPointer<QTimer>> timers_;
     QPointer<CaptionBar> caption_;
+    bool takesKeys_ = false;
 };
 
 }  // namespace platform::qt

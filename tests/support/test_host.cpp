@@ -119,6 +119,14 @@ void TestHost::RunLoop()
     }
 }
 
+std::optional<std::int64_t> TestHost::ScreenPixel(std::int64_t x, std::int64_t y)
+{
+    pixelReads.emplace_back(x, y);
+    if (!screen)
+        return std::nullopt;
+    return screen(x, y);
+}
+
 void WindowTest::SetUp()
 {
     ResetRuntimeForTests();
@@ -223,6 +231,15 @@ bool PickColor(WindowRef window, std::string_view control, std::int64_t bgr)
 void CaptionButton(WindowRef window, std::int64_t button) { UserClickedCaptionButton(Live(window).id, button); }
 
 void CloseWindow(WindowRef window) { UserClosedWindow(Live(window).id); }
+
+bool KeyDown(WindowRef window, std::int64_t code, std::int64_t shift)
+{
+    auto& w = Live(window);
+    if (w.minimised)
+        return false;
+    UserPressedKey(w.id, code, shift);
+    return true;
+}
 
 TextValue Text(WindowRef window, std::string_view control, PropertyIndex p)
 {

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_host {
@@ -91,6 +92,13 @@ public:
     void RunLoop() override;
     void Quit() override { ++quitCount; quit_ = true; }
 
+    // ---- Screen pixels ----
+    // The scripted screen: the 0x00BBGGRR colour at global x, y, or nothing for a failed
+    // read. Unset: every read fails.
+    std::function<std::optional<std::int64_t>(std::int64_t x, std::int64_t y)> screen;
+    std::vector<std::pair<std::int64_t, std::int64_t>> pixelReads;  // every read, in order
+    std::optional<std::int64_t> ScreenPixel(std::int64_t x, std::int64_t y) override;
+
 private:
     struct Timer {
         std::string name;
@@ -133,6 +141,10 @@ bool PickRadio(platform::WindowRef window, std::string_view control);
 bool PickColor(platform::WindowRef window, std::string_view control, std::int64_t bgr);
 void CaptionButton(platform::WindowRef window, std::int64_t button);
 void CloseWindow(platform::WindowRef window);
+// A key pressed (or repeated) while the window has the keyboard focus: the window's
+// EventKeyDown with `code` (a virtual-key code) and `shift` (KeyStateShift, ...). A
+// minimised window has no focus: false and nothing raised.
+bool KeyDown(platform::WindowRef window, std::int64_t code, std::int64_t shift = 0);
 
 // ---- Reading the model ----
 TextValue Text(platform::WindowRef window, std::string_view control,
