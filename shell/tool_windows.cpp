@@ -4,6 +4,7 @@
 #include "generators/full_screen_module_window.h"
 #include "generators/side_module_window.h"
 #include "utilities/image_address_replacer_window.h"
+#include "utilities/screen_color_picker_window.h"
 
 #include <array>
 
@@ -14,6 +15,7 @@ std::span<const ToolWindow> ToolWindows()
         ToolWindow{"超级按钮EX__侧边模块", &SideModuleWindow},
         ToolWindow{"超级按钮EX__自定义背景", &BackgroundWindow},
         ToolWindow{"超级按钮EX_换图址器", &ImageAddressReplacerWindow},
+        ToolWindow{"超级按钮EX_屏幕取色", &ScreenColorPickerWindow},
     };
     return kTools;
 }
