@@ -238,4 +238,24 @@ for i in 0 1 2 3; do
 done
 "$IM" -delay 25 -loop 0 "${frames[@]}" -strip -colors 32 -layers Optimize "$out/fullscreen_deco.gif"
 
+# ---- Favourites link: the stock favourites button, a GIF put into code as a data address ----
+# Few colours and flat shapes keep it small: every byte goes into the user's shop code.
+"$IM" -size 120x40 xc:white -fill "$CORAL" -draw "roundrectangle 0,0 119,39 8,8" \
+  -fill white -draw "path 'M 22,15 C 22,10 29,10 29,15 C 29,10 36,10 36,15 C 36,21 29,25 29,29 C 29,25 22,21 22,15 Z'" \
+  -font "$FONT" -pointsize 15 -gravity northwest -annotate +44+10 "收藏本店" \
+  +antialias -strip -colors 4 "$out/favorite_link_button.gif"
+
+# ---- Shop footer: the mock footer's Wangwang icon, and the two GIFs of the footer's code
+# (also shown in the mock): the favourites button (75x76) and the back-to-top link (75x75) ----
+"$IM" -size 16x16 xc:none -fill '#3D8FEA' -draw "circle 8,7 8,1" -draw "polygon 4,11 3,15 8,12" \
+  -fill white -draw "rectangle 4,6 5,7" -draw "rectangle 7,6 8,7" -draw "rectangle 10,6 11,7" \
+  "${png_opts[@]}" "PNG32:$out/footer_wangwang.png"
+"$IM" -size 75x76 xc:white -fill "$CORAL" -draw "roundrectangle 2,2 72,73 8,8" \
+  -fill white -draw "path 'M 28,22 C 28,15 37,15 37,22 C 37,15 46,15 46,22 C 46,30 37,35 37,40 C 37,35 28,30 28,22 Z'" \
+  -font "$FONT" -pointsize 14 -gravity northwest -annotate +10+48 "收藏本店" \
+  +antialias -strip -colors 4 "$out/footer_favorite.gif"
+"$IM" -size 75x75 xc:black -fill white -draw "polygon 37,14 53,32 43,32 43,44 31,44 31,32 21,32" \
+  -font "$FONT" -pointsize 14 -gravity northwest -annotate +25+50 "TOP" \
+  +antialias -strip -colors 2 "$out/footer_top.gif"
+
 ls -l "$out"

@@ -1,6 +1,7 @@
 #include "shell/tool_windows.h"
 
 #include "generators/background_window.h"
+#include "generators/favorite_link_window.h"
 #include "generators/full_screen_module_window.h"
 #include "generators/side_module_window.h"
 #include "utilities/image_address_replacer_window.h"
@@ -16,6 +17,7 @@ std::span<const ToolWindow> ToolWindows()
         ToolWindow{"超级按钮EX__自定义背景", &BackgroundWindow},
         ToolWindow{"超级按钮EX_换图址器", &ImageAddressReplacerWindow},
         ToolWindow{"超级按钮EX_屏幕取色", &ScreenColorPickerWindow},
+        ToolWindow{"超级按钮EX_店铺收藏", &FavoriteLinkWindow},
     };
     return kTools;
 }

@@ -1,0 +1,95 @@
+#include "generators/favorite_link_window.h"
+
+#include "generators/fetch_favorite_link.h"
+#include "generators/templates/favorite_link_templates.h"
+#include "platform/files.h"
+#include "platform/fill.h"
+#include "platform/http.h"
+#include "platform/resources.h"
+#include "platform/system.h"
+#include "platform/temp_pictures.h"
+#include "shell/globals.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+ComponentRef Box(std::string_view name) { return Unit(FavoriteLinkWindow, name); }
+
+TextValue Content(std::string_view name) { return ReadUnitText(Box(name), PropertyContent); }
+
+// The picture box and the code box share one place: one shows, the other hides.
+void ShowPicture(bool picture)
+{
+    WriteUnitProperty(Box("图片框EX1"), PropertyVisible, std::int64_t{picture});
+    WriteUnitProperty(Box("编辑框EX3"), PropertyVisible, std::int64_t{!picture});
+}
+
+void OnCreated(const EventArgs&)
+{
+    WriteUnitProperty(Box("编辑框EX2"), PropertyContent, ResourceDataAddress(kFavoriteLinkStockPicture));
+    FavoriteCodeTemplate = Content("编辑框EX3");
+}
+
+void OnGenerate(const EventArgs&)
+{
+    ShowPicture(false);
+    TextValue part = FindFavoriteLinkPart(ConvertToText(HttpReadFile(Content("编辑框EX1"))));
+    if (part.empty()) {
+        ShowMessageBox(Utf8ToGbk(kFavoriteLinkNoMarker), 64, "提示："_gbk);
+        return;
+    }
+    // Every ";" becomes "&", so a page's "&amp;" comes out as "&amp&": a browser reads
+    // that "&amp" as "&", which leaves an empty field between two "&" in the query.
+    std::replace(part.begin(), part.end(), ';', '&');
+    LastFavoriteLink = "http:" + part;
+
+    TemplateFill code(FavoriteCodeTemplate);
+    code.Fill("收藏链接"_gbk, LastFavoriteLink);
+    code.Fill("图片地址"_gbk, Content("编辑框EX2"));
+    // The box shows the bare address; the code goes to the clipboard only.
+    WriteUnitProperty(Box("编辑框EX3"), PropertyContent, LastFavoriteLink);
+    SetClipboardText(code.Text());
+}
+
+void OnPreview(const EventArgs& args)
+{
+    OnGenerate(args);
+    ShowPicture(true);
+    const TextValue address = Content("编辑框EX2");
+    if (address.empty()) {
+        ShowMessageBox(Utf8ToGbk(kFavoriteLinkNoPicture), 0, "提示："_gbk);
+        return;
+    }
+    // Shown through the temporary file like every downloaded picture; a file that could
+    // not be written leaves the box empty.
+    ByteSet picture;
+    if (const TextValue file = WriteTemporaryPicture("temp_image.jpg", HttpReadFile(address)); !file.empty())
+        picture = ReadFileBytes(file);
+    WriteUnitProperty(Box("图片框EX1"), PropertyPicture, picture);
+    RemoveTemporaryPicture("temp_image.jpg");
+}
+
+void OnOpenLink(const EventArgs&) { OpenUrl(LastFavoriteLink); }
+
+void OnHelp(const EventArgs&)
+{
+    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kFavoriteLinkHelp), 0, "使用帮助"_gbk);
+}
+
+std::vector<HandlerBinding> Handlers()
+{
+    return {
+        {"", EventWindowCreated, OnCreated},
+        {"按钮EX2", EventClicked, OnGenerate},
+        {"按钮EX1", EventClicked, OnPreview},
+        {"图片框EX1", EventLeftButtonDown, OnOpenLink},
+        {"按钮EX3", EventClicked, OnHelp},
+    };
+}
+
+}  // namespace
+
+const WindowClass FavoriteLinkWindow{"FavoriteLinkWindow", "layouts/favorite_link.json", Handlers};
