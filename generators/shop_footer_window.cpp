@@ -60,9 +60,9 @@ void OnSave(const EventArgs&)
 
 TextValue CodeTemplate()
 {
-    return TextValue(kShopFooterTemplateHead) + ResourceDataAddress(kShopFooterFavoritePicture) +
-           TextValue(kShopFooterTemplateMiddle) + ResourceDataAddress(kShopFooterTopPicture) +
-           TextValue(kShopFooterTemplateTail);
+    return Utf8ToGbk(kShopFooterTemplateHead) + ResourceDataAddress(kShopFooterFavoritePicture) +
+           Utf8ToGbk(kShopFooterTemplateMiddle) + ResourceDataAddress(kShopFooterTopPicture) +
+           Utf8ToGbk(kShopFooterTemplateTail);
 }
 
 void OnGenerate(const EventArgs& args)
