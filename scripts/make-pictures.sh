@@ -258,4 +258,40 @@ done
   -font "$FONT" -pointsize 14 -gravity northwest -annotate +25+50 "TOP" \
   +antialias -strip -colors 2 "$out/footer_top.gif"
 
+# ---- Customer-service centre: the mock module's pictures and the stock pictures ----
+# The favourites picture (190x212 GIF) and the title picture (175x43 JPEG) are the
+# layout's mock pictures and the stock pictures of "默认左图"; the two icons (17x16 and
+# 25x16 GIF) stand before the mobile and QQ numbers in every generated module. All four
+# go into generated code as data addresses, so they are kept small.
+"$IM" -size 190x212 xc:'#FFF4EF' \
+  -fill "$CORAL" -draw "roundrectangle 8,8 181,203 14,14" \
+  -fill '#FFF4EF' -draw "roundrectangle 16,16 173,195 10,10" \
+  -fill "$CORAL" -draw "path 'M 95,118 C 60,92 52,70 66,56 C 78,45 92,52 95,62 C 98,52 112,45 124,56 C 138,70 130,92 95,118 Z'" \
+  -font "$FONT" -pointsize 26 -fill "$DEEP" -gravity north -annotate +0+132 "收藏本店" \
+  -pointsize 13 -fill "$CORAL" -annotate +0+170 "关注我们 优惠早知道" \
+  -strip -colors 8 +dither "GIF:$out/service_favorite.gif"
+
+"$IM" -size 175x43 "gradient:${CORAL}-${ORANGE}" -rotate -90 -resize '175x43!' \
+  -fill 'rgba(255,255,255,0.18)' -draw "circle 150,21 150,-6" \
+  -font "$FONT" -pointsize 20 -fill white -gravity west -annotate +14+0 "客服中心" \
+  -pointsize 11 -fill 'rgba(255,255,255,0.9)' -annotate +104+1 "在线服务" \
+  -strip -quality 85 -sampling-factor 4:2:0 "$out/service_title.jpg"
+
+# The chat button beside each mock nickname: a bubble and "和我联系", 77x19.
+"$IM" -size 77x19 xc:white \
+  -fill "$CORAL" -draw "roundrectangle 0,0 76,18 4,4" \
+  -fill white -draw "roundrectangle 4,4 15,12 3,3" -draw "polygon 6,11 5,15 10,12" \
+  -font "$FONT" -pointsize 12 -gravity west -annotate +20+0 "和我联系" \
+  -strip -colors 8 +dither "GIF:$out/service_chat.gif"
+
+# A mobile phone, 17x16.
+"$IM" -size 17x16 xc:white -fill "$DEEP" -draw "roundrectangle 4,0 12,15 2,2" \
+  -fill white -draw "rectangle 6,2 10,11" -fill "$DEEP" -draw "point 8,13" \
+  -strip -colors 4 +dither "GIF:$out/service_phone.gif"
+
+# A chat bubble with "QQ", 25x16.
+"$IM" -size 25x16 xc:white -fill "$CORAL" -draw "roundrectangle 0,0 24,12 4,4" -draw "polygon 5,11 4,15 10,12" \
+  -font "$FONT" -pointsize 10 -fill white -gravity north -annotate +0+0 "QQ" \
+  -strip -colors 4 +dither "GIF:$out/service_qq.gif"
+
 ls -l "$out"

@@ -4,6 +4,7 @@
 #include "generators/favorite_link_window.h"
 #include "generators/full_screen_module_window.h"
 #include "generators/shop_footer_window.h"
+#include "generators/service_center_module_window.h"
 #include "generators/side_module_window.h"
 #include "utilities/image_address_replacer_window.h"
 #include "utilities/screen_color_picker_window.h"
@@ -20,6 +21,7 @@ std::span<const ToolWindow> ToolWindows()
         ToolWindow{"超级按钮EX_屏幕取色", &ScreenColorPickerWindow},
         ToolWindow{"超级按钮EX_店铺收藏", &FavoriteLinkWindow},
         ToolWindow{"超级按钮EX__店铺尾页模块", &ShopFooterWindow},
+        ToolWindow{"超级按钮EX__客服中心模块", &ServiceCenterModuleWindow},
     };
     return kTools;
 }

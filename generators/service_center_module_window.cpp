@@ -1,0 +1,196 @@
+#include "generators/service_center_module_window.h"
+
+#include "generators/select_all_text.h"
+#include "generators/templates/service_center_module_templates.h"
+#include "platform/files.h"
+#include "platform/fill.h"
+#include "platform/http.h"
+#include "platform/resources.h"
+#include "platform/system.h"
+#include "platform/temp_pictures.h"
+#include "shell/globals.h"
+
+using namespace platform;
+
+namespace {
+
+// The layout's rows; a new opening starts with them.
+constexpr std::int32_t kLayoutRows = 5;
+// Row N's boxes bear tags 2N - 1 and 2N, and the mock labels start at 98: a 49th row's
+// account box would take the mobile number label's tag.
+constexpr std::int32_t kMostRows = 48;
+
+// Nickname box of row N: tag 2N - 1; account box: 2N; fixed field j: 1 - 2j; mock
+// label of row N: 100 + N.
+constexpr std::int64_t NicknameTag(std::int64_t row) { return 2 * row - 1; }
+constexpr std::int64_t AccountTag(std::int64_t row) { return 2 * row; }
+constexpr std::int64_t FixedFieldTag(std::int64_t field) { return 1 - 2 * field; }
+constexpr std::int64_t RowLabelTag(std::int64_t row) { return 100 + row; }
+
+ComponentRef Unit(std::string_view name) { return platform::Unit(ServiceCenterModuleWindow, name); }
+
+ComponentRef BoxByTag(std::int64_t tag)
+{
+    return GetComponentByTag(ServiceCenterModuleWindow, tag, ControlKind::EditBox);
+}
+
+ComponentRef LabelByTag(std::int64_t tag)
+{
+    return GetComponentByTag(ServiceCenterModuleWindow, tag, ControlKind::Label);
+}
+
+TextValue BoxText(std::int64_t tag) { return ReadUnitText(BoxByTag(tag), PropertyContent); }
+
+TextValue Content(std::string_view name) { return ReadUnitText(Unit(name), PropertyContent); }
+
+// A copy of the layout control `name`, made visible when asked, with its own tag.
+ComponentRef CopyWithTag(std::string_view name, std::int64_t tag, bool visible)
+{
+    ServiceCenterRowSource = Unit(name);
+    ServiceCenterLastRow = CopyComponent(ServiceCenterRowSource);
+    WriteUnitProperty(ServiceCenterLastRow, PropertyVisible, visible ? 1 : 0);
+    WriteUnitProperty(ServiceCenterLastRow, PropertyTag, ConvertToText(tag));
+    return ServiceCenterLastRow;
+}
+
+// Adds row n = ServiceRowCount + 1 below the others (window coordinates), with a
+// hidden mock label for it when the mock's five rows are taken.
+void AppendRow()
+{
+    const std::int32_t n = ++ServiceRowCount;
+    const ComponentRef nickname = CopyWithTag("编辑框EX_客服1", NicknameTag(n), true);
+    WriteUnitProperty(nickname, PropertyContent, "客服"_gbk);
+    WriteUnitProperty(nickname, PropertyTop, 25 * n + 190);
+    WriteUnitProperty(nickname, PropertyLeft, 218);
+    const ComponentRef account = CopyWithTag("编辑框EX_旺旺1", AccountTag(n), true);
+    WriteUnitProperty(account, PropertyTop, 25 * n + 190);
+    WriteUnitProperty(account, PropertyLeft, 292);
+    if (n > kLayoutRows)
+        CopyWithTag("标签EX1", RowLabelTag(n), false);
+}
+
+// Removes the last row and its hidden mock label; the first row always stays.
+bool RemoveLastRow()
+{
+    if (ServiceRowCount > kLayoutRows)
+        DestroyUnit(LabelByTag(RowLabelTag(ServiceRowCount)));
+    if (ServiceRowCount <= 1)
+        return false;
+    DestroyUnit(BoxByTag(AccountTag(ServiceRowCount)));
+    DestroyUnit(BoxByTag(NicknameTag(ServiceRowCount)));
+    --ServiceRowCount;
+    return true;
+}
+
+void InitServiceCenterWindow(const EventArgs&)
+{
+    ServiceRowCount = kLayoutRows;
+    ValueArray<TextValue> keys;
+    for (const std::string_view key : kServiceFixedKeys)
+        keys.Append(Utf8ToGbk(key));
+    ServiceKeyNames = std::move(keys);
+}
+
+void DeleteServicePictures(const EventArgs&)
+{
+    RemoveTemporaryPicture("temp_image1.gif");
+    RemoveTemporaryPicture("temp_image2.gif");
+}
+
+void AddServiceRow(const EventArgs&)
+{
+    // Past the cap a row's tags would collide with the mock labels' (see kMostRows).
+    if (ServiceRowCount >= kMostRows)
+        return;
+    AppendRow();
+}
+
+void DeleteServiceRow(const EventArgs&)
+{
+    if (!RemoveLastRow())
+        exui_xinxikuangEX_qitamingling(Utf8ToGbk(kServiceLastRowMessage), 48, "告警 :"_gbk);
+}
+
+// Downloads a picture address into the temporary file `name` and gives back what the
+// file then holds: nothing when the download or the write failed.
+ByteSet DownloadPicture(std::string_view address, std::string_view name)
+{
+    const TextValue file = WriteTemporaryPicture(name, HttpReadFile(address));
+    return file.empty() ? ByteSet{} : ReadFileBytes(file);
+}
+
+void PreviewServiceCenter(const EventArgs&)
+{
+    // Labels 98, 99 and 100 take the mobile number, the QQ number and the business
+    // hours (tags -5, -3, -1), label 100 + N the nickname of row N (tag 2N - 1).
+    const std::int64_t last = ServiceRowCount + 3;
+    for (std::int64_t i = 1; i <= last; ++i)
+        WriteUnitProperty(LabelByTag(97 + i), PropertyCaption, BoxText(2 * i - 7));
+
+    const ByteSet favorite = DownloadPicture(Content("编辑框EX1"), "temp_image1.gif");
+    const ByteSet title = DownloadPicture(Content("编辑框EX2"), "temp_image2.gif");
+    WriteUnitProperty(Unit("图片框EX_店铺收藏"), PropertyPicture, favorite);
+    WriteUnitProperty(Unit("图片框EX_客服中心"), PropertyPicture, title);
+}
+
+// One service row's code: its nickname and, in both addresses, its account.
+TextValue RowCode(std::int64_t row)
+{
+    TextValue account = BoxText(AccountTag(row));
+    TemplateFill code(Utf8ToGbk(kServiceRowTemplate));
+    code.Fill("客服昵称"_gbk, BoxText(NicknameTag(row)));
+    code.Fill("旺旺账号"_gbk, account);
+    code.Fill("旺旺账号"_gbk, account);
+    return code.Text();
+}
+
+void GenerateServiceCenterCode(const EventArgs&)
+{
+    PreviewServiceCenter({});
+
+    // One fill over the whole module: no later fill ever matches inside a field's
+    // text, a row or the favourites address put in before it.
+    TemplateFill code(
+        ServiceCenterTemplate(ResourceDataAddress(kServicePhoneIcon), ResourceDataAddress(kServiceQqIcon)));
+    for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
+        code.Fill(ServiceKeyNames[j], BoxText(FixedFieldTag(j)));
+    const std::int64_t rows = ServiceRowCount;
+    for (std::int64_t n = 1; n <= rows; ++n)
+        code.Fill("和我联系"_gbk, RowCode(n) + "\r\n", 1, 0);
+    code.Fill("和我联系"_gbk, "");
+
+    SetClipboardText(code.Text());
+    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kServiceDoneMessage), 64, "提示 :"_gbk);
+}
+
+void UseStockPictures(const EventArgs&)
+{
+    WriteUnitProperty(Unit("编辑框EX1"), PropertyContent, ResourceDataAddress(kServiceFavoritePicture));
+    WriteUnitProperty(Unit("编辑框EX2"), PropertyContent, ResourceDataAddress(kServiceTitlePicture));
+}
+
+void ShowServiceCenterHelp(const EventArgs&)
+{
+    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kServiceCenterHelp), 0, "使用帮助 :"_gbk);
+}
+
+std::vector<HandlerBinding> Handlers()
+{
+    return {
+        {"", EventWindowCreated, InitServiceCenterWindow},
+        {"", EventWindowDestroying, DeleteServicePictures},
+        {"按钮EX_添加", EventClicked, AddServiceRow},
+        {"按钮EX_删除", EventClicked, DeleteServiceRow},
+        {"按钮EX_预览", EventClicked, PreviewServiceCenter},
+        {"按钮EX_生成代码", EventClicked, GenerateServiceCenterCode},
+        {"按钮EX_使用使用左图", EventClicked, UseStockPictures},
+        {"按钮EX_使用说明", EventClicked, ShowServiceCenterHelp},
+        {"编辑框EX1", EventLeftButtonDown, [](const EventArgs&) { SelectAllText(Unit("编辑框EX1")); }},
+        {"编辑框EX2", EventLeftButtonDown, [](const EventArgs&) { SelectAllText(Unit("编辑框EX2")); }},
+    };
+}
+
+}  // namespace
+
+const WindowClass ServiceCenterModuleWindow{"ServiceCenterModuleWindow", "layouts/service_center_module.json",
+                                            Handlers};
