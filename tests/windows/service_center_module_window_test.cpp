@@ -1,0 +1,675 @@
+// The customer-service centre generator: its templates, the service rows and their
+// tags, the mock preview with its pictures from a loopback server, the module code, the
+// settings it keeps, the favourites address and the help.
+#include "generators/service_center_module_window.h"
+#include "generators/templates/service_center_module_templates.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/layout.h"
+#include "platform/resources.h"
+#include "shell/globals.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/test_host.h"
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using namespace testing_host;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const WindowClass& W = ServiceCenterModuleWindow;
+
+// Parameterised cases print as their name.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Every position of `word` in `text`.
+std::vector<std::int64_t> Positions(std::string_view text, std::string_view word)
+{
+    std::vector<std::int64_t> found;
+    for (std::int64_t at = FindText(text, word); at > 0; at = FindText(text, word, at + 1))
+        found.push_back(at);
+    return found;
+}
+
+// The first byte of each line.
+std::vector<std::int64_t> LineStarts(std::string_view text)
+{
+    std::vector<std::int64_t> starts{1};
+    for (std::int64_t at = FindText(text, "\r\n"); at > 0; at = FindText(text, "\r\n", at + 2))
+        starts.push_back(at + 2);
+    return starts;
+}
+
+// base64 of the bytes, written out here so that the data addresses the code must hold
+// are not taken from the program itself.
+std::string Base64(const ByteSet& bytes)
+{
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t v = std::uint32_t(bytes[i]) << 16;
+        if (n > 1)
+            v |= std::uint32_t(bytes[i + 1]) << 8;
+        if (n > 2)
+            v |= bytes[i + 2];
+        out += kDigits[(v >> 18) & 63];
+        out += kDigits[(v >> 12) & 63];
+        out += n > 1 ? kDigits[(v >> 6) & 63] : '=';
+        out += n > 2 ? kDigits[v & 63] : '=';
+    }
+    return out;
+}
+
+std::string GifAddress(std::string_view resource) { return "data:image/gif;base64," + Base64(ResourceBytes(resource)); }
+std::string JpegAddress(std::string_view resource) { return "data:image/jpeg;base64," + Base64(ResourceBytes(resource)); }
+
+// ---- The module code as the template gives it, typed out again from its 22 lines ----
+
+struct Module {
+    std::string favoriteLink;     // line 2, the href
+    std::string favoritePicture;  // line 2
+    std::string titlePicture;     // line 11
+    std::string rows;             // before line 15, each row with its own line break
+    std::string phoneIcon;        // line 16
+    std::string phone;            // line 17
+    std::string qqIcon;           // line 19
+    std::string qq;               // line 20
+    std::string hours;            // line 22
+};
+
+[[maybe_unused]] std::string ModuleCode(const Module& m)
+{
+    return "<P style=\"text-align: center;\">\r\n"
+           "<A href=\"" + m.favoriteLink + "\" target=_blank><IMG src=\"" + m.favoritePicture + "\"></A> </P>\r\n"
+           "<TABLE border=0 cellSpacing=0 cellPadding=0 width=180 height=190>\r\n"
+           "<TBODY>\r\n"
+           "<TR>\r\n"
+           "<TD style=\"BORDER-BOTTOM: #d7d7d7 1px solid; BORDER-LEFT: #d7d7d7 1px solid; LINE-HEIGHT: 170%; "
+           "PADDING-LEFT: 10px; BORDER-TOP: #d7d7d7 1px solid; BORDER-RIGHT: #d7d7d7 1px solid\" bgColor=#ffffff>\r\n"
+           "<DIV style=\"BACKGROUND-COLOR: #fff\" align=center>\r\n"
+           "<TABLE border=0 cellSpacing=0 cellPadding=0>\r\n"
+           "<TBODY>\r\n"
+           "<TR>\r\n"
+           "<TD><IMG alt=\"\" src=\"" + m.titlePicture + "\"></TD></TR></TBODY></TABLE><FONT style=\"COLOR: #111\">\r\n"
+           "<TABLE border=0 cellSpacing=0 cellPadding=0>\r\n"
+           "<TBODY>\r\n" +
+           m.rows +
+           "\r\n"
+           "<TR>\r\n"
+           "<TD height=35 width=70 align=right><IMG src=\"" + m.phoneIcon +
+           "\"><FONT style=\"COLOR: #111\">  手机：</FONT></TD>\r\n"
+           "<TD width=94 align=left>" + m.phone + "</TD></TR>\r\n"
+           "<TR>\r\n"
+           "<TD height=35 width=70 align=right><IMG src=\"" + m.qqIcon + "\"> QQ ：</TD>\r\n"
+           "<TD width=94 align=left>" + m.qq + "</TD></TR></TBODY></TABLE></FONT>\r\n"
+           "<STRONG><FONT style=\"LINE-HEIGHT: 32px; DISPLAY: block; COLOR: #ff0000; FONT-SIZE: 14px\">"
+           "营业时间：</FONT></STRONG>\r\n"
+           "<FONT style=\"LINE-HEIGHT: 32px; COLOR: #111\">" + m.hours +
+           "</FONT> </DIV></TD></TR></TBODY></TABLE>";
+}
+
+// One row's line as the row template gives it, with its line break.
+std::string RowLine(const std::string& nickname, const std::string& account)
+{
+    return "<TR><TD height=28 colSpan=2 align=middle>" + nickname +
+           " ：<A href=\"http://www.taobao.com/webww/ww.php?ver=3&amp;touid=" + account +
+           "&amp;siteid=cntaobao&amp;status=1&amp;charset=utf-8\" target=_blank><IMG border=0 alt=点击这里给我发消息 "
+           "src=\"http://amos.alicdn.com/online.aw?v=2&amp;uid=" + account +
+           "&amp;site=cntaobao&amp;s=1&amp;charset=utf-8\"></A></TD></TR>\r\n";
+}
+
+// The module with our icons and the given fields (UTF-8).
+[[maybe_unused]] Module OurModule()
+{
+    Module m;
+    m.phoneIcon = GifAddress("pictures/service_phone.gif");
+    m.qqIcon = GifAddress("pictures/service_qq.gif");
+    return m;
+}
+
+// ---- The templates ----
+
+TEST(ServiceCenterTemplate, WithIconsOf92BytesHasTheGivenLengthLinesAndPlaceholders)
+{
+    const TextValue code = ServiceCenterTemplate(std::string(92, 'i'), std::string(92, 'q'));
+    EXPECT_EQ(GetTextLength(code), 1315);
+    EXPECT_EQ(LineStarts(code), (std::vector<std::int64_t>{1, 34, 100, 167, 176, 182, 380, 431, 477, 486, 492,
+                                                           581, 627, 636, 646, 652, 839, 883, 889, 1041, 1106,
+                                                           1223}));
+    EXPECT_EQ(GetTextRight(code, 8), "</TABLE>") << "no line break at the end";
+
+    const std::map<std::string, std::int64_t> once = {
+        {"收藏链接", 43},  {"收藏栏图片", 77}, {"客服中心图片", 513}, {"和我联系", 636},
+        {"手机号码", 863}, {"QQ号码", 1065},   {"上班时间", 1268},
+    };
+    for (const auto& [word, at] : once) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(Positions(code, G(word)), std::vector<std::int64_t>{at});
+    }
+    // The icons stand in the src attributes of lines 16 and 19.
+    EXPECT_EQ(GetTextMiddle(code, 652 + 45, 92), std::string(92, 'i'));
+    EXPECT_EQ(GetTextMiddle(code, 889 + 45, 92), std::string(92, 'q'));
+    // Fixed words that must not be taken for placeholders.
+    EXPECT_EQ(Positions(code, G("营业时间：")).size(), 1u);
+    EXPECT_EQ(Positions(code, G("手机：")).size(), 1u);
+}
+
+TEST(ServiceCenterTemplate, WithOurIconsMovesEverythingAfterLine16)
+{
+    // The icons are data addresses of a 95-byte and a 127-byte GIF:
+    // 22 + 4 * ceil(95 / 3) = 150 and 22 + 4 * ceil(127 / 3) = 194 bytes.
+    ASSERT_EQ(ResourceBytes("pictures/service_phone.gif").size(), 95u);
+    ASSERT_EQ(ResourceBytes("pictures/service_qq.gif").size(), 127u);
+    const TextValue phoneIcon = ResourceDataAddress(kServicePhoneIcon);
+    const TextValue qqIcon = ResourceDataAddress(kServiceQqIcon);
+    EXPECT_EQ(GetTextLength(phoneIcon), 150);
+    EXPECT_EQ(GetTextLength(qqIcon), 194);
+    EXPECT_EQ(phoneIcon, GifAddress("pictures/service_phone.gif"));
+    EXPECT_EQ(qqIcon, GifAddress("pictures/service_qq.gif"));
+
+    // 1315 - 2 * 92 + 150 + 194 = 1475; after line 16's icon everything moves by
+    // 150 - 92 = 58, after line 19's by 58 + 194 - 92 = 160.
+    const TextValue code = ServiceCenterTemplate(phoneIcon, qqIcon);
+    EXPECT_EQ(GetTextLength(code), 1475);
+    EXPECT_EQ(LineStarts(code), (std::vector<std::int64_t>{1, 34, 100, 167, 176, 182, 380, 431, 477, 486, 492,
+                                                           581, 627, 636, 646, 652, 897, 941, 947, 1201, 1266,
+                                                           1383}));
+    const std::map<std::string, std::int64_t> once = {
+        {"收藏链接", 43},  {"收藏栏图片", 77}, {"客服中心图片", 513}, {"和我联系", 636},
+        {"手机号码", 921}, {"QQ号码", 1225},   {"上班时间", 1428},
+    };
+    for (const auto& [word, at] : once) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(Positions(code, G(word)), std::vector<std::int64_t>{at});
+    }
+}
+
+TEST(ServiceCenterTemplate, RowTemplateHasItsLengthHostsAndPlaceholders)
+{
+    const TextValue row = Utf8ToGbk(kServiceRowTemplate);
+    EXPECT_EQ(GetTextLength(row), 342);
+    EXPECT_EQ(Positions(row, G("客服昵称")), std::vector<std::int64_t>{42});
+    EXPECT_EQ(Positions(row, G("旺旺账号")), (std::vector<std::int64_t>{113, 275}));
+    EXPECT_EQ(FindText(row, "\r"), -1) << "one line";
+    // The two hosts, 14 and 15 bytes, each after "http://".
+    EXPECT_EQ(GetTextMiddle(row, FindText(row, "http://") + 7, 14), "www.taobao.com");
+    EXPECT_EQ(GetTextMiddle(row, FindText(row, "http://", 100) + 7, 15), "amos.alicdn.com");
+}
+
+TEST(ServiceCenterTemplate, StockPicturesAreDataAddressesOfOurOwnPictures)
+{
+    // A 2565-byte GIF and a 1962-byte JPEG: 22 + 4 * 855 = 3442 and 23 + 4 * 654 = 2639.
+    ASSERT_EQ(ResourceBytes("pictures/service_favorite.gif").size(), 2565u);
+    ASSERT_EQ(ResourceBytes("pictures/service_title.jpg").size(), 1962u);
+    EXPECT_EQ(GetTextLength(ResourceDataAddress(kServiceFavoritePicture)), 3442);
+    EXPECT_EQ(GetTextLength(ResourceDataAddress(kServiceTitlePicture)), 2639);
+}
+
+// ---- The window ----
+
+class ServiceCenterTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "service_center_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        runDirectory_ = pattern;
+        SetRunDirectoryForTests(runDirectory_.string());
+        savedLimits_ = HttpReadFileLimits();
+        HttpReadFileLimits().connectTimeoutMs = 2000;
+        HttpReadFileLimits().totalTimeoutMs = 5000;
+        Open(W);
+    }
+    void TearDown() override
+    {
+        HttpReadFileLimits() = savedLimits_;
+        SetRunDirectoryForTests({});
+        fs::remove_all(runDirectory_);
+        WindowTest::TearDown();
+    }
+
+    fs::path Images() const { return runDirectory_ / "images"; }
+
+    static ComponentRef ByTag(std::int64_t tag) { return GetComponentByTag(W, tag); }
+    static std::string Content(std::int64_t tag) { return U(ReadUnitText(ByTag(tag), PropertyContent)); }
+    static std::string Caption(std::int64_t tag) { return U(ReadUnitText(ByTag(tag), PropertyCaption)); }
+    // Types into the box with that tag, as the user does (copies share their source's name).
+    static void TypeInto(std::int64_t tag, std::string_view utf8) { UserEditedContent(ByTag(tag), G(utf8)); }
+    static void Nickname(std::int64_t row, std::string_view utf8) { TypeInto(2 * row - 1, utf8); }
+    static void Account(std::int64_t row, std::string_view utf8) { TypeInto(2 * row, utf8); }
+
+    void Add(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            ASSERT_TRUE(Click(W, "按钮EX_添加"));
+    }
+    void Delete(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            ASSERT_TRUE(Click(W, "按钮EX_删除"));
+    }
+    void Preview() { ASSERT_TRUE(Click(W, "按钮EX_预览")); }
+    void Generate() { ASSERT_TRUE(Click(W, "按钮EX_生成代码")); }
+
+    // How many controls of the open window bear each tag (controls without one left out).
+    static std::map<std::int64_t, int> TagCensus()
+    {
+        std::map<std::int64_t, int> census;
+        for (const auto& c : FindOpenWindow(W)->controls)
+            if (!c->Text(PropertyTag).empty())
+                ++census[ConvertToInt(c->Text(PropertyTag))];
+        return census;
+    }
+
+    fs::path runDirectory_;
+    HttpLimits savedLimits_;
+};
+
+TEST_F(ServiceCenterTest, OpensAt50And50WithItsTitleGroupBoxesAndTags)
+{
+    const WindowDefinition& layout = LayoutOf(W);
+    EXPECT_EQ(layout.width, 420);
+    EXPECT_EQ(layout.height, 580);
+    ASSERT_TRUE(layout.position.has_value());
+    EXPECT_EQ(*layout.position, (std::pair<std::int64_t, std::int64_t>{50, 50}));
+    EXPECT_EQ(U(Text(W, "窗口EX1", PropertyCaption)), "客服中心模块工具（侧边）");
+
+    struct Place {
+        const char* control;
+        std::int64_t left, top, width, height;
+    };
+    const Place places[] = {
+        {"分组框EX2", 193, 168, 220, 372},        {"分组框EX1", 8, 216, 180, 356},
+        {"编辑框EX_客服1", 218, 213, 60, 20},     {"编辑框EX_旺旺5", 292, 313, 100, 20},
+        {"编辑框EX_营业时间", 272, 511, 120, 24}, {"标签EX5", 18, 392, 72, 28},
+        {"图片框EX_客服中心", 8, 216, 180, 45},   {"按钮EX_生成代码", 315, 542, 98, 30},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.control);
+        EXPECT_EQ(Int(W, p.control, PropertyLeft), p.left);
+        EXPECT_EQ(Int(W, p.control, PropertyTop), p.top);
+        EXPECT_EQ(Int(W, p.control, PropertyWidth), p.width);
+        EXPECT_EQ(Int(W, p.control, PropertyHeight), p.height);
+    }
+    EXPECT_EQ(U(Text(W, "分组框EX2", PropertyCaption)), "设置");
+
+    const std::map<std::string, std::int64_t> tags = {
+        {"编辑框EX_客服1", 1},    {"编辑框EX_旺旺1", 2},   {"编辑框EX_客服5", 9},   {"编辑框EX_旺旺5", 10},
+        {"编辑框EX_营业时间", -1}, {"编辑框EX_QQ号码", -3}, {"编辑框EX_手机号码", -5}, {"编辑框EX2", -7},
+        {"编辑框EX1", -9},        {"标签EX_手机", 98},     {"标签EX_手机1", 99},     {"标签EX7", 100},
+        {"标签EX1", 101},         {"标签EX5", 105},
+    };
+    for (const auto& [control, tag] : tags) {
+        SCOPED_TRACE(control);
+        EXPECT_EQ(ConvertToInt(Text(W, control, PropertyTag)), tag);
+    }
+    // Every tag once: the ten row boxes, five fields and eight mock labels.
+    const auto census = TagCensus();
+    EXPECT_EQ(census.size(), 23u);
+    for (const auto& [tag, count] : census)
+        EXPECT_EQ(count, 1) << "tag " << tag;
+
+    EXPECT_EQ(ServiceRowCount, 5);
+}
+
+TEST_F(ServiceCenterTest, EachOpeningPutsAFreshListOfTheFiveKeyNames)
+{
+    const std::vector<TextValue> keys = {G("上班时间"), G("QQ号码"), G("手机号码"), G("客服中心图片"),
+                                         G("收藏栏图片")};
+    EXPECT_EQ(std::vector<TextValue>(ServiceKeyNames.begin(), ServiceKeyNames.end()), keys);
+    Add(2);
+    CloseWindow(W);
+    Open(W);
+    EXPECT_EQ(std::vector<TextValue>(ServiceKeyNames.begin(), ServiceKeyNames.end()), keys)
+        << "replaced, not appended";
+    EXPECT_EQ(ServiceRowCount, 5);
+    EXPECT_EQ(TagCensus().size(), 23u) << "the copies went with the old window";
+}
+
+// ---- Rows ----
+
+struct RowCase {
+    const char* name;
+    std::string clicks;     // '+' adds a row, '-' deletes one
+    std::int64_t rows;      // rows afterwards
+    std::int64_t firstCopy; // the first row that is a copy (rows before it: the layout's)
+    std::size_t warnings;   // "最后一组不可删除！" boxes
+};
+
+class ServiceRows : public ServiceCenterTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(ServiceRows, KeepEveryRowAtItsPlaceWithUniqueTags)
+{
+    const RowCase& c = GetParam();
+    for (char click : c.clicks)
+        ASSERT_TRUE(Click(W, click == '+' ? "按钮EX_添加" : "按钮EX_删除"));
+    ASSERT_EQ(ServiceRowCount, c.rows);
+    ASSERT_EQ(host.boxes.size(), c.warnings);
+    for (const auto& box : host.boxes) {
+        EXPECT_EQ(box.kind, MessageBoxKind::Kit);
+        EXPECT_EQ(box.style, 48);
+        EXPECT_EQ(U(box.title), "告警 :");
+        EXPECT_EQ(U(box.text), "最后一组不可删除！");
+    }
+
+    // The layout's row N stands at top 188 + 25N, a copied row 2 pixels lower.
+    for (std::int64_t n = 1; n <= c.rows; ++n) {
+        SCOPED_TRACE("row " + std::to_string(n));
+        const std::int64_t top = n < c.firstCopy ? 188 + 25 * n : 190 + 25 * n;
+        const ComponentRef nickname = ByTag(2 * n - 1);
+        const ComponentRef account = ByTag(2 * n);
+        EXPECT_EQ(KindOf(nickname), ControlKind::EditBox);
+        EXPECT_EQ(KindOf(account), ControlKind::EditBox);
+        EXPECT_EQ(ReadUnitInt(nickname, PropertyLeft), 218);
+        EXPECT_EQ(ReadUnitInt(account, PropertyLeft), 292);
+        EXPECT_EQ(ReadUnitInt(nickname, PropertyTop), top);
+        EXPECT_EQ(ReadUnitInt(account, PropertyTop), top);
+        EXPECT_EQ(ReadUnitInt(nickname, PropertyVisible), 1);
+        EXPECT_EQ(ReadUnitInt(account, PropertyVisible), 1);
+        if (n >= c.firstCopy) {
+            EXPECT_EQ(U(ReadUnitText(nickname, PropertyContent)), "客服");
+            EXPECT_EQ(ReadUnitText(account, PropertyContent), "");
+        }
+        if (n > 5) {
+            const ComponentRef label = ByTag(100 + n);
+            EXPECT_EQ(KindOf(label), ControlKind::Label);
+            EXPECT_EQ(ReadUnitInt(label, PropertyVisible), 0);
+            EXPECT_EQ(ReadUnitInt(label, PropertyLeft), 18) << "the place of 标签EX1";
+            EXPECT_EQ(ReadUnitInt(label, PropertyTop), 270);
+        }
+    }
+
+    // Exactly the tags of the rows there are, each once: rows 1 to 2 * rows, fields
+    // -1 to -9, mock labels 98 to 105 and a hidden label for every row above five.
+    std::map<std::int64_t, int> expected;
+    for (std::int64_t tag = 1; tag <= 2 * c.rows; ++tag)
+        expected[tag] = 1;
+    for (std::int64_t tag : {-1, -3, -5, -7, -9, 98, 99, 100, 101, 102, 103, 104, 105})
+        expected[tag] = 1;
+    for (std::int64_t n = 6; n <= c.rows; ++n)
+        expected[100 + n] = 1;
+    EXPECT_EQ(TagCensus(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ServiceRows,
+    ::testing::Values(RowCase{"SixthRow", "+", 6, 6, 0}, RowCase{"SixthRowDeletedAgain", "+-", 5, 6, 0},
+                      RowCase{"SeventhRow", "++", 7, 6, 0}, RowCase{"DownToOneRow", "----", 1, 6, 0},
+                      RowCase{"DeleteAtOneRowWarns", "------", 1, 6, 2},
+                      RowCase{"RowAddedAfterDeletingLayoutRows", "--+", 4, 4, 0},
+                      RowCase{"LayoutRowsReplacedByCopies", "----++++", 5, 2, 0},
+                      RowCase{"FortyEightRows", std::string(43, '+'), 48, 6, 0},
+                      RowCase{"NoRowPastTheFortyEighth", std::string(45, '+'), 48, 6, 0},
+                      RowCase{"DeleteFromFortyEight", std::string(43, '+') + "---", 45, 6, 0}),
+    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ServiceCenterTest, SixthRowIsANicknameCopyReadingKefuAndAnEmptyAccountAtTop340)
+{
+    Add();
+    const ComponentRef nickname = ByTag(11);
+    const ComponentRef account = ByTag(12);
+    EXPECT_EQ(ControlOf(nickname).def.name, "编辑框EX_客服1");
+    EXPECT_EQ(ControlOf(account).def.name, "编辑框EX_旺旺1");
+    EXPECT_EQ(ReadUnitInt(nickname, PropertyTop), 340);
+    EXPECT_EQ(ReadUnitInt(account, PropertyTop), 340);
+    EXPECT_EQ(U(ReadUnitText(nickname, PropertyContent)), "客服");
+    EXPECT_EQ(ControlOf(ByTag(106)).def.name, "标签EX1");
+    EXPECT_EQ(U(ReadUnitText(ByTag(106), PropertyCaption)), "掌柜") << "the copy keeps its source's caption";
+
+    Delete();
+    EXPECT_FALSE(TagCensus().contains(11));
+    EXPECT_FALSE(TagCensus().contains(12));
+    EXPECT_FALSE(TagCensus().contains(106));
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(ServiceCenterTest, AtFortyEightRowsTheAddButtonDoesNothingAndEveryButtonStillWorks)
+{
+    Add(43);
+    const auto before = TagCensus();
+    Add();
+    EXPECT_EQ(ServiceRowCount, 48);
+    EXPECT_EQ(TagCensus(), before);
+
+    Nickname(48, "末位");
+    Account(48, "last48");
+    Preview();
+    EXPECT_EQ(Caption(148), "末位");
+    EXPECT_EQ(Caption(98), "") << "label 98 keeps the mobile number";
+    EXPECT_TRUE(host.fatalErrors.empty());
+
+    Generate();
+    ASSERT_TRUE(host.clipboard.has_value());
+    const std::string code = U(*host.clipboard);
+    EXPECT_NE(code.find(RowLine("客服", "") + RowLine("末位", "last48") + "\r\n<TR>"), std::string::npos);
+
+    ASSERT_TRUE(Click(W, "按钮EX_保存"));
+    EXPECT_TRUE(host.fatalErrors.empty());
+}
+
+// ---- Preview ----
+
+TEST_F(ServiceCenterTest, MockKeepsTheLayoutCaptionsUntilThePreview)
+{
+    TypeInto(-5, "13800138000");
+    const std::map<std::int64_t, std::string> layoutCaptions = {
+        {98, "138****6688"}, {99, "800012345"}, {100, "周一至周六：8:00—23:00"}, {101, "掌柜"},
+        {102, "售前"},       {103, "售前"},     {104, "售后"},                     {105, "投诉"},
+    };
+    for (const auto& [tag, caption] : layoutCaptions)
+        EXPECT_EQ(Caption(tag), caption) << tag;
+}
+
+TEST_F(ServiceCenterTest, PreviewWithSevenRowsWritesEveryLabelTheHiddenOnesIncluded)
+{
+    Add(2);
+    const char* nicknames[] = {"一号", "二号", "三号", "四号", "五号", "六号", "七号"};
+    for (std::int64_t n = 1; n <= 7; ++n)
+        Nickname(n, nicknames[n - 1]);
+    TypeInto(-5, "13800138000");
+    TypeInto(-3, "10001");
+    TypeInto(-1, "全天");
+    Preview();
+
+    EXPECT_EQ(Caption(98), "13800138000");
+    EXPECT_EQ(Caption(99), "10001");
+    EXPECT_EQ(Caption(100), "全天");
+    for (std::int64_t n = 1; n <= 7; ++n)
+        EXPECT_EQ(Caption(100 + n), nicknames[n - 1]) << n;
+    EXPECT_EQ(Int(W, "标签EX5", PropertyVisible), 1);
+    EXPECT_EQ(ReadUnitInt(ByTag(106), PropertyVisible), 0) << "the mock shows five rows at most";
+    EXPECT_EQ(ReadUnitInt(ByTag(107), PropertyVisible), 0);
+}
+
+// Pictures and pages on the loopback interface.
+const ByteSet& FavoriteGif()
+{
+    static const ByteSet gif = test_support::Gif(190, 212);
+    return gif;
+}
+const ByteSet& TitleJpeg()
+{
+    static const ByteSet jpeg = test_support::Jpeg(175, 43);
+    return jpeg;
+}
+// Bytes that are no picture of any kind.
+const ByteSet& Noise()
+{
+    static const ByteSet noise = [] {
+        ByteSet b;
+        std::uint32_t x = 2463534242u;
+        for (int i = 0; i < 777; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            b.push_back(static_cast<std::uint8_t>(x));
+        }
+        return b;
+    }();
+    return noise;
+}
+
+class PictureServer : public test_support::LoopbackServer {
+public:
+    PictureServer()
+        : LoopbackServer([](httplib::Server& server) {
+              const std::map<std::string, std::string> files = {
+                  {"/fav.gif", test_support::AsString(FavoriteGif())},
+                  {"/title.jpg", test_support::AsString(TitleJpeg())},
+                  {"/noise", test_support::AsString(Noise())},
+              };
+              server.Get(".*", [files](const httplib::Request& req, httplib::Response& res) {
+                  const auto file = files.find(req.path);
+                  if (file == files.end()) {
+                      res.status = 404;
+                      return;
+                  }
+                  res.set_content(file->second, "application/octet-stream");
+              });
+          })
+    {
+    }
+};
+
+struct PictureCase {
+    const char* name;
+    const char* favoritePath;  // empty: a loopback port where nothing listens
+    const char* titlePath;
+    const ByteSet* favorite;   // what the file and the mock picture then hold
+    const ByteSet* title;
+};
+
+class ServicePreviewPictures : public ServiceCenterTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(ServicePreviewPictures, GoThroughTheirTemporaryFilesIntoTheMockPictures)
+{
+    const PictureCase& c = GetParam();
+    PictureServer server;
+    const std::string dead = "http://127.0.0.1:" + std::to_string(test_support::DeadPort()) + "/x.gif";
+    auto address = [&](const char* path) { return *path ? server.Url(path) : dead; };
+    Type(W, "编辑框EX1", address(c.favoritePath));
+    Type(W, "编辑框EX2", address(c.titlePath));
+    Preview();
+
+    const ByteSet empty;
+    const ByteSet& favorite = c.favorite ? *c.favorite : empty;
+    const ByteSet& title = c.title ? *c.title : empty;
+    EXPECT_EQ(ReadFileBytes((runDirectory_ / "images" / "temp_image1.gif").string()), favorite);
+    EXPECT_EQ(ReadFileBytes((runDirectory_ / "images" / "temp_image2.gif").string()), title);
+    EXPECT_TRUE(fs::exists(Images() / "temp_image1.gif")) << "a failed download leaves an empty file";
+    EXPECT_TRUE(fs::exists(Images() / "temp_image2.gif"));
+    EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_店铺收藏"), PropertyPicture), favorite);
+    EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_客服中心"), PropertyPicture), title);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_TRUE(host.fatalErrors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Downloads, ServicePreviewPictures,
+    ::testing::Values(PictureCase{"BothPictures", "/fav.gif", "/title.jpg", &FavoriteGif(), &TitleJpeg()},
+                      PictureCase{"DeadAddressGivesAnEmptyFile", "", "/title.jpg", nullptr, &TitleJpeg()},
+                      PictureCase{"MissingPictureGivesNothing", "/fav.gif", "/none.jpg", &FavoriteGif(),
+                                  nullptr},
+                      PictureCase{"RandomBytesGoThroughUnchanged", "/noise", "/noise", &Noise(), &Noise()}),
+    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ServiceCenterTest, ClosingTheWindowRemovesBothTemporaryPictures)
+{
+    PictureServer server;
+    Type(W, "编辑框EX1", server.Url("/fav.gif"));
+    Type(W, "编辑框EX2", server.Url("/title.jpg"));
+    Preview();
+    ASSERT_TRUE(fs::exists(Images() / "temp_image1.gif"));
+    ASSERT_TRUE(fs::exists(Images() / "temp_image2.gif"));
+    fs::path other = Images() / "temp_image.jpg";
+    std::ofstream(other) << "another window's";
+
+    CloseWindow(W);
+    EXPECT_FALSE(fs::exists(Images() / "temp_image1.gif"));
+    EXPECT_FALSE(fs::exists(Images() / "temp_image2.gif"));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_FALSE(ServiceKeyNames.Empty()) << "the list lives on after the window";
+}
+
+TEST_F(ServiceCenterTest, ASecondPreviewDownloadsAgainAndReplacesThePictures)
+{
+    PictureServer server;
+    Type(W, "编辑框EX1", server.Url("/fav.gif"));
+    Type(W, "编辑框EX2", server.Url("/title.jpg"));
+    Preview();
+    Type(W, "编辑框EX1", "");
+    Preview();
+    EXPECT_EQ(server.Requests("/fav.gif"), 1);
+    EXPECT_EQ(server.Requests("/title.jpg"), 2);
+    EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_店铺收藏"), PropertyPicture), ByteSet{});
+    EXPECT_EQ(fs::file_size(Images() / "temp_image1.gif"), 0u);
+}
+
+// ---- Stock pictures, help, selecting ----
+
+TEST_F(ServiceCenterTest, StockPicturesFillTheTwoPictureAddressesAndNothingElse)
+{
+    Type(W, "编辑框EX3", "http://shop.example.test/");
+    ASSERT_TRUE(Click(W, "按钮EX_使用使用左图"));
+    EXPECT_EQ(Text(W, "编辑框EX1"), GifAddress("pictures/service_favorite.gif"));
+    EXPECT_EQ(Text(W, "编辑框EX2"), JpegAddress("pictures/service_title.jpg"));
+    EXPECT_EQ(U(Text(W, "编辑框EX3")), "http://shop.example.test/");
+    EXPECT_FALSE(fs::exists(Images())) << "the preview is not refreshed";
+    EXPECT_EQ(Caption(101), "掌柜");
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(ServiceCenterTest, HelpShowsTheFiveLinesInTheKitBox)
+{
+    ASSERT_TRUE(Click(W, "按钮EX_使用说明"));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    const RecordedBox& box = host.boxes[0];
+    EXPECT_EQ(box.kind, MessageBoxKind::Kit);
+    EXPECT_EQ(box.style, 0);
+    EXPECT_EQ(U(box.title), "使用帮助 :");
+    EXPECT_EQ(GetTextLength(box.text), 476);
+    const auto lines = SplitText(box.text, "\r\n");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(U(lines[0]), "本工具用于自定义客服中心模块，模块宽度为190PX，高度不限，可放置侧边，"
+                           "结合侧边模块使用效果很不错哟！操作简单如下：");
+    EXPECT_EQ(U(lines[2]), "    2、填写好昵称、旺旺账号等，点击生成并复制代码即可；");
+    EXPECT_EQ(U(lines[4]), "    4、本工具获取的代码还可以粘贴到侧边模块工具中，让它放置侧边效果更加显著哦！");
+    EXPECT_FALSE(host.clipboard.has_value());
+}
+
+TEST_F(ServiceCenterTest, PressingIntoEitherPictureAddressSelectsAllItsText)
+{
+    for (const char* box : {"编辑框EX1", "编辑框EX2"}) {
+        SCOPED_TRACE(box);
+        host.selections.clear();
+        Type(W, box, G("http://img.example.test/一.gif"));
+        ASSERT_TRUE(LeftButtonDown(W, box));
+        ASSERT_EQ(host.selections.size(), 1u);
+        EXPECT_EQ(host.selections[0].control, box);
+        EXPECT_EQ(host.selections[0].start, 0);
+        EXPECT_GE(host.selections[0].end, 29);
+    }
+    host.selections.clear();
+    LeftButtonDown(W, "编辑框EX3");
+    EXPECT_TRUE(host.selections.empty());
+}
+
+}  // namespace
