@@ -206,3 +206,20 @@ lq_expect_eq() {
 lq_expect_window() {
   lq_wait_window "$1" >/dev/null || lq_fail "expected window '$1'"
 }
+
+# lq_serve FOLDER: serves the folder's files over HTTP on 127.0.0.1 until the test ends
+# and prints the port ("http://127.0.0.1:PORT/name" then gives FOLDER/name; a missing
+# file gets a 404 with an empty body). Call it as port=$(lq_serve DIR).
+lq_serve() {
+  local folder=$1 portfile i
+  [ -x "${LQ_FILE_SERVER:-}" ] || lq_fail "no file server (LQ_FILE_SERVER; ctest sets it)"
+  portfile=$(mktemp -u "$LQ_RUN_DIR/serve-port.XXXXXX")
+  "$LQ_FILE_SERVER" "$folder" "$portfile" >>"$LQ_RUN_DIR/serve.log" 2>&1 &
+  echo $! >>"$LQ_RUN_DIR/app.pids"  # ended with the program by run_e2e.sh
+  for ((i = 0; i < 100; i++)); do
+    [ -s "$portfile" ] && break
+    sleep 0.05
+  done
+  [ -s "$portfile" ] || lq_fail "the file server did not start: $(cat "$LQ_RUN_DIR/serve.log")"
+  head -n1 "$portfile"
+}
