@@ -1,5 +1,6 @@
 #include "generators/service_center_module_window.h"
 
+#include "generators/fetch_favorite_link.h"
 #include "generators/select_all_text.h"
 #include "generators/templates/service_center_module_templates.h"
 #include "platform/files.h"
@@ -158,10 +159,14 @@ void GenerateServiceCenterCode(const EventArgs&)
     for (std::int64_t n = 1; n <= rows; ++n)
         code.Fill("和我联系"_gbk, RowCode(n) + "\r\n", 1, 0);
     code.Fill("和我联系"_gbk, "");
+    code.Fill("收藏链接"_gbk, FetchFavoriteLink(Content("编辑框EX3")));
 
     SetClipboardText(code.Text());
     exui_xinxikuangEX_qitamingling(Utf8ToGbk(kServiceDoneMessage), 64, "提示 :"_gbk);
 }
+
+// Fetches the shop page again on every click; no page or no address opens nothing.
+void OpenServiceFavoriteLink(const EventArgs&) { OpenUrl(FetchFavoriteLink(Content("编辑框EX3"))); }
 
 void UseStockPictures(const EventArgs&)
 {
@@ -183,6 +188,7 @@ std::vector<HandlerBinding> Handlers()
         {"按钮EX_删除", EventClicked, DeleteServiceRow},
         {"按钮EX_预览", EventClicked, PreviewServiceCenter},
         {"按钮EX_生成代码", EventClicked, GenerateServiceCenterCode},
+        {"图片框EX_店铺收藏", EventLeftButtonDown, OpenServiceFavoriteLink},
         {"按钮EX_使用使用左图", EventClicked, UseStockPictures},
         {"按钮EX_使用说明", EventClicked, ShowServiceCenterHelp},
         {"编辑框EX1", EventLeftButtonDown, [](const EventArgs&) { SelectAllText(Unit("编辑框EX1")); }},

@@ -14,6 +14,7 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -94,7 +95,7 @@ struct Module {
     std::string hours;            // line 22
 };
 
-[[maybe_unused]] std::string ModuleCode(const Module& m)
+std::string ModuleCode(const Module& m)
 {
     return "<P style=\"text-align: center;\">\r\n"
            "<A href=\"" + m.favoriteLink + "\" target=_blank><IMG src=\"" + m.favoritePicture + "\"></A> </P>\r\n"
@@ -136,7 +137,7 @@ std::string RowLine(const std::string& nickname, const std::string& account)
 }
 
 // The module with our icons and the given fields (UTF-8).
-[[maybe_unused]] Module OurModule()
+Module OurModule()
 {
     Module m;
     m.phoneIcon = GifAddress("pictures/service_phone.gif");
@@ -621,6 +622,204 @@ TEST_F(ServiceCenterTest, ASecondPreviewDownloadsAgainAndReplacesThePictures)
     EXPECT_EQ(server.Requests("/title.jpg"), 2);
     EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_店铺收藏"), PropertyPicture), ByteSet{});
     EXPECT_EQ(fs::file_size(Images() / "temp_image1.gif"), 0u);
+}
+
+// ---- Generating ----
+
+// Sends HTTP for every outside host to a loopback port where nothing listens (curl
+// honours the proxy variables; loopback servers stay direct), so that the worked
+// example's addresses reach no network.
+class NoOutsideHosts {
+public:
+    NoOutsideHosts()
+    {
+        const std::string proxy = "http://127.0.0.1:" + std::to_string(test_support::DeadPort());
+        for (const char* name : kNames) {
+            const char* old = std::getenv(name);
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            ::setenv(name, proxy.c_str(), 1);
+        }
+    }
+    ~NoOutsideHosts()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+
+private:
+    static constexpr const char* kNames[] = {"http_proxy", "https_proxy", "HTTPS_PROXY"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+struct Fields {
+    std::string shop, favorite, title, phone, qq, hours;
+};
+
+class ServiceGenerate : public ServiceCenterTest {
+protected:
+    // Rows (nickname, account) in place of the five: extra layout rows deleted.
+    void Rows(const std::vector<std::pair<std::string, std::string>>& rows)
+    {
+        ASSERT_LE(rows.size(), 5u);
+        Delete(static_cast<int>(5 - rows.size()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Nickname(static_cast<std::int64_t>(i) + 1, rows[i].first);
+            Account(static_cast<std::int64_t>(i) + 1, rows[i].second);
+        }
+    }
+    void Fill(const Fields& f)
+    {
+        Type(W, "编辑框EX3", G(f.shop));
+        Type(W, "编辑框EX1", G(f.favorite));
+        Type(W, "编辑框EX2", G(f.title));
+        TypeInto(-5, f.phone);
+        TypeInto(-3, f.qq);
+        TypeInto(-1, f.hours);
+    }
+    std::string Code() const { return host.clipboard ? U(*host.clipboard) : "(no clipboard)"; }
+
+    NoOutsideHosts noOutsideHosts_;
+};
+
+const Fields kWorkedExample = {"", "http://img.example.test/fav.gif", "http://img.example.test/title.jpg",
+                               "13800138000", "10001", "周一至周六：8:00—23:00"};
+
+TEST_F(ServiceGenerate, WorkedExampleGivesTheWholeModuleByteForByte)
+{
+    Rows({{"掌柜", "boss01"}, {"售前", "pre01"}});
+    Fill(kWorkedExample);
+    bool checked = false;
+    host.onBox = [&](const RecordedBox& box) {
+        checked = true;
+        EXPECT_EQ(host.clipboardWrites.size(), 1u) << "the clipboard is set before the message shows";
+        EXPECT_EQ(box.kind, MessageBoxKind::Kit);
+    };
+    Generate();
+    EXPECT_TRUE(checked);
+
+    Module m = OurModule();
+    m.favoritePicture = "http://img.example.test/fav.gif";
+    m.titlePicture = "http://img.example.test/title.jpg";
+    m.rows = RowLine("掌柜", "boss01") + RowLine("售前", "pre01");
+    m.phone = "13800138000";
+    m.qq = "10001";
+    m.hours = "周一至周六：8:00—23:00";
+    EXPECT_EQ(Code(), ModuleCode(m));
+    // 2,028 bytes with icons of 92 bytes; ours are 150 and 194.
+    EXPECT_EQ(GetTextLength(*host.clipboard), 2028 - 184 + 150 + 194);
+    // After line 13 the two rows, each on its own line, then an empty line.
+    EXPECT_NE(Code().find("<TBODY>\r\n" + RowLine("掌柜", "boss01") + RowLine("售前", "pre01") + "\r\n<TR>\r\n"),
+              std::string::npos);
+
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].style, 64);
+    EXPECT_EQ(U(host.boxes[0].title), "提示 :");
+    EXPECT_EQ(U(host.boxes[0].text),
+              "恭喜亲！客服中心模块代码已经生成并复制至剪切板，亲可借助侧边模块工具调整模块位置哦！");
+    EXPECT_EQ(GetTextLength(host.boxes[0].text), 84);
+
+    // It ran the preview first: the mock took the texts, and both pictures were asked
+    // for (through the dead proxy: empty files).
+    EXPECT_EQ(Caption(98), "13800138000");
+    EXPECT_EQ(Caption(102), "售前");
+    EXPECT_EQ(fs::file_size(Images() / "temp_image1.gif"), 0u);
+    EXPECT_EQ(fs::file_size(Images() / "temp_image2.gif"), 0u);
+}
+
+// Values that hold placeholder words stay as typed: no later fill matches inside them.
+struct ProtectedCase {
+    const char* name;
+    std::string nickname, account, title, hours;
+    std::string rows;  // the expected rows
+};
+
+class ServiceFillProtection : public ServiceGenerate, public ::testing::WithParamInterface<ProtectedCase> {};
+
+TEST_P(ServiceFillProtection, KeepsTheWordsOfEarlierValues)
+{
+    const ProtectedCase& c = GetParam();
+    Rows({{c.nickname, c.account}, {"售前", "pre01"}});
+    Fill({"", "", c.title, "1", "2", c.hours});
+    Generate();
+    Module m = OurModule();
+    m.titlePicture = c.title;
+    m.rows = c.rows;
+    m.phone = "1";
+    m.qq = "2";
+    m.hours = c.hours;
+    EXPECT_EQ(Code(), ModuleCode(m));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ServiceFillProtection,
+    ::testing::Values(
+        ProtectedCase{"NicknameHoldingTheAccountWord", "甲旺旺账号乙", "acc", "t", "h",
+                      RowLine("甲旺旺账号乙", "acc") + RowLine("售前", "pre01")},
+        ProtectedCase{"AccountHoldingItsOwnWord", "掌柜", "x旺旺账号", "t", "h",
+                      RowLine("掌柜", "x旺旺账号") + RowLine("售前", "pre01")},
+        ProtectedCase{"NicknameHoldingTheRowsWord", "和我联系", "a1", "t", "h",
+                      RowLine("和我联系", "a1") + RowLine("售前", "pre01")},
+        ProtectedCase{"TitleAddressHoldingTheRowsWord", "掌柜", "a1", "http://t/和我联系.jpg", "h",
+                      RowLine("掌柜", "a1") + RowLine("售前", "pre01")},
+        ProtectedCase{"HoursHoldingTheFavouritesWord", "掌柜", "a1", "t", "收藏链接 全天",
+                      RowLine("掌柜", "a1") + RowLine("售前", "pre01")}),
+    [](const ::testing::TestParamInfo<ProtectedCase>& info) { return std::string(info.param.name); });
+
+// A shop page on the loopback server, with the favourites marker or without it.
+class ShopServer : public test_support::LoopbackServer {
+public:
+    ShopServer()
+        : LoopbackServer([](httplib::Server& server) {
+              server.Get("/shop", [](const httplib::Request&, httplib::Response& res) {
+                  res.set_content("<html><a href=\"//favorite.taobao.com/popup/add_collection.htm?id=77&itemtype=0\""
+                                  " class=\"fav\">收藏</a></html>",
+                                  "text/html");
+              });
+              server.Get("/plain", [](const httplib::Request&, httplib::Response& res) {
+                  res.set_content("<html>no favourites here</html>", "text/html");
+              });
+          })
+    {
+    }
+};
+
+TEST_F(ServiceGenerate, ShopPageGivesTheFavouritesAddressOfLineTwoAndThePictureOpensIt)
+{
+    ShopServer server;
+    Rows({{"掌柜", "boss01"}});
+    Fill({server.Url("/shop"), "", "", "", "", ""});
+    Generate();
+    const std::string link = "http://favorite.taobao.com/popup/add_collection.htm?id=77&itemtype=0";
+    Module m = OurModule();
+    m.favoriteLink = link;
+    m.rows = RowLine("掌柜", "boss01");
+    EXPECT_EQ(Code(), ModuleCode(m));
+    EXPECT_EQ(server.Requests("/shop"), 1);
+
+    ASSERT_TRUE(LeftButtonDown(W, "图片框EX_店铺收藏"));
+    ASSERT_TRUE(LeftButtonDown(W, "图片框EX_店铺收藏"));
+    EXPECT_EQ(host.openedUrls, (std::vector<TextValue>{link, link}));
+    EXPECT_EQ(server.Requests("/shop"), 3) << "a new download per click";
+}
+
+TEST_F(ServiceGenerate, NoFavouritesAddressLeavesTheHrefEmptyAndThePictureOpensNothing)
+{
+    ShopServer server;
+    const std::string dead = "http://127.0.0.1:" + std::to_string(test_support::DeadPort()) + "/shop";
+    for (const std::string& shop : {server.Url("/plain"), dead, std::string()}) {
+        SCOPED_TRACE(shop);
+        host.clipboard.reset();
+        host.openedUrls.clear();
+        Type(W, "编辑框EX3", shop);
+        Generate();
+        EXPECT_NE(Code().find("<A href=\"\" target=_blank>"), std::string::npos);
+        ASSERT_TRUE(LeftButtonDown(W, "图片框EX_店铺收藏"));
+        EXPECT_TRUE(host.openedUrls.empty());
+    }
 }
 
 // ---- Stock pictures, help, selecting ----
