@@ -137,6 +137,16 @@ lq_clipboard() {
   timeout 5 xclip -o -selection clipboard 2>/dev/null
 }
 
+# lq_expect_clipboard FILE WHAT: the clipboard must hold FILE's bytes exactly (carriage
+# returns shown as ~ in the difference).
+lq_expect_clipboard() {
+  local got
+  got=$(mktemp "$LQ_RUN_DIR/clipboard.XXXXXX")
+  lq_clipboard >"$got"
+  cmp -s "$1" "$got" || lq_fail "$2: $(diff <(tr '\r' '~' <"$1") <(tr '\r' '~' <"$got") | head -20)"
+  lq_log "ok: $2"
+}
+
 # lq_screenshot NAME: the whole screen into $LQ_SHOTS/<test>-NAME.png.
 lq_screenshot() {
   import -window root "$LQ_SHOTS/$LQ_TEST_NAME-$1.png"

@@ -137,16 +137,11 @@ lq_expect_eq $((2028 + 150 + 194 - 184 + ${#link} + ${#base} + 8 - 31 + ${#base}
 generate
 lq_wait_window "提示 :" >/dev/null || lq_fail "no message after generating"
 lq_screenshot message
-lq_clipboard >"$LQ_RUN_DIR/while-message.txt"
-cmp -s "$expected" "$LQ_RUN_DIR/while-message.txt" ||
-  lq_fail "clipboard while the message is up: $(diff <(tr '\r' '~' <"$expected") <(tr '\r' '~' <"$LQ_RUN_DIR/while-message.txt") | head -20)"
-lq_log "ok: the code is on the clipboard while the message is up"
+lq_expect_clipboard "$expected" "the code is on the clipboard while the message is up"
 lq_focus "提示 :"
 lq_key Return
 lq_wait_window_gone "提示 :" 5 || lq_fail "the message did not close on Return"
-lq_clipboard >"$LQ_RUN_DIR/clipboard.txt"
-cmp -s "$expected" "$LQ_RUN_DIR/clipboard.txt" || lq_fail "clipboard after the message: differs"
-lq_log "ok: the clipboard holds the whole module code"
+lq_expect_clipboard "$expected" "the clipboard holds the whole module code after the message"
 
 # ---- The favourites picture opens the address fetched from the shop page ----
 lq_click "$LQ_SC_TITLE" 98 120
@@ -180,10 +175,7 @@ lq_wait_window "提示 :" >/dev/null || lq_fail "no message after generating aga
 lq_focus "提示 :"
 lq_key Return
 lq_wait_window_gone "提示 :" 5 || lq_fail "the message did not close on Return"
-lq_clipboard >"$LQ_RUN_DIR/reopened.txt"
-cmp -s "$expected" "$LQ_RUN_DIR/reopened.txt" ||
-  lq_fail "code after reopening: $(diff <(tr '\r' '~' <"$expected") <(tr '\r' '~' <"$LQ_RUN_DIR/reopened.txt") | head -20)"
-lq_log "ok: after reopening the same two rows and fields give the same code"
+lq_expect_clipboard "$expected" "after reopening the same two rows and fields give the same code"
 
 # No shop address: the picture click opens nothing.
 lq_click "$LQ_SC_TITLE" 98 120

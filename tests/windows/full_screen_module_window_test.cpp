@@ -8,6 +8,7 @@
 #include "shell/globals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,24 +111,18 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "full_screen_module_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        runDirectory_ = pattern;
-        SetRunDirectoryForTests(runDirectory_.string());
-        savedLimits_ = HttpReadFileLimits();
-        HttpReadFileLimits().connectTimeoutMs = 2000;
-        HttpReadFileLimits().totalTimeoutMs = 5000;
+        runDirectory_.emplace("full_screen_module");
+        httpLimits_.emplace();
         Open(FullScreenModuleWindow);
     }
     void TearDown() override
     {
-        HttpReadFileLimits() = savedLimits_;
-        SetRunDirectoryForTests({});
-        fs::remove_all(runDirectory_);
+        httpLimits_.reset();
+        runDirectory_.reset();
         WindowTest::TearDown();
     }
 
-    fs::path Images() const { return runDirectory_ / "images"; }
+    fs::path Images() const { return runDirectory_->path() / "images"; }
     fs::path TempPicture() const { return Images() / "temp_image.jpg"; }
 
     void Source(std::int64_t item) { Choose(FullScreenModuleWindow, "组合框EX_代码来源", item); }
@@ -153,8 +149,8 @@ protected:
         host.boxes.clear();
     }
 
-    fs::path runDirectory_;
-    HttpLimits savedLimits_;
+    std::optional<test_support::TemporaryRunDirectory> runDirectory_;
+    std::optional<test_support::ShortHttpLimits> httpLimits_;
 };
 
 // ---- Opening ----

@@ -10,6 +10,7 @@
 #include "shell/globals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -230,24 +232,18 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "service_center_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        runDirectory_ = pattern;
-        SetRunDirectoryForTests(runDirectory_.string());
-        savedLimits_ = HttpReadFileLimits();
-        HttpReadFileLimits().connectTimeoutMs = 2000;
-        HttpReadFileLimits().totalTimeoutMs = 5000;
+        runDirectory_.emplace("service_center");
+        httpLimits_.emplace();
         Open(W);
     }
     void TearDown() override
     {
-        HttpReadFileLimits() = savedLimits_;
-        SetRunDirectoryForTests({});
-        fs::remove_all(runDirectory_);
+        httpLimits_.reset();
+        runDirectory_.reset();
         WindowTest::TearDown();
     }
 
-    fs::path Images() const { return runDirectory_ / "images"; }
+    fs::path Images() const { return runDirectory_->path() / "images"; }
 
     static ComponentRef ByTag(std::int64_t tag) { return GetComponentByTag(W, tag); }
     static std::string Content(std::int64_t tag) { return U(ReadUnitText(ByTag(tag), PropertyContent)); }
@@ -280,8 +276,8 @@ protected:
         return census;
     }
 
-    fs::path runDirectory_;
-    HttpLimits savedLimits_;
+    std::optional<test_support::TemporaryRunDirectory> runDirectory_;
+    std::optional<test_support::ShortHttpLimits> httpLimits_;
 };
 
 TEST_F(ServiceCenterTest, OpensAt50And50WithItsTitleGroupBoxesAndTags)
@@ -573,8 +569,8 @@ TEST_P(ServicePreviewPictures, GoThroughTheirTemporaryFilesIntoTheMockPictures)
     const ByteSet empty;
     const ByteSet& favorite = c.favorite ? *c.favorite : empty;
     const ByteSet& title = c.title ? *c.title : empty;
-    EXPECT_EQ(ReadFileBytes((runDirectory_ / "images" / "temp_image1.gif").string()), favorite);
-    EXPECT_EQ(ReadFileBytes((runDirectory_ / "images" / "temp_image2.gif").string()), title);
+    EXPECT_EQ(ReadFileBytes((Images() / "temp_image1.gif").string()), favorite);
+    EXPECT_EQ(ReadFileBytes((Images() / "temp_image2.gif").string()), title);
     EXPECT_TRUE(fs::exists(Images() / "temp_image1.gif")) << "a failed download leaves an empty file";
     EXPECT_TRUE(fs::exists(Images() / "temp_image2.gif"));
     EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_店铺收藏"), PropertyPicture), favorite);
