@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/fill.h"
 #include "platform/http.h"
+#include "platform/ini.h"
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/temp_pictures.h"
@@ -27,6 +28,13 @@ constexpr std::int64_t NicknameTag(std::int64_t row) { return 2 * row - 1; }
 constexpr std::int64_t AccountTag(std::int64_t row) { return 2 * row; }
 constexpr std::int64_t FixedFieldTag(std::int64_t field) { return 1 - 2 * field; }
 constexpr std::int64_t RowLabelTag(std::int64_t row) { return 100 + row; }
+
+// The settings: section "客服中心" of config.ini in the run directory.
+TextValue SettingsFile() { return GetRunDirectory() + "\\config.ini"; }
+TextValue SettingsSection() { return "客服中心"_gbk; }
+// "客服昵称" + N and "旺旺账号" + N: the keys of row N.
+TextValue NicknameKey(std::int64_t row) { return "客服昵称"_gbk + ConvertToText(row); }
+TextValue AccountKey(std::int64_t row) { return "旺旺账号"_gbk + ConvertToText(row); }
 
 ComponentRef Unit(std::string_view name) { return platform::Unit(ServiceCenterModuleWindow, name); }
 
@@ -83,6 +91,18 @@ bool RemoveLastRow()
     return true;
 }
 
+// The number of rows a save left: as many as there are consecutive nickname keys from
+// the first, at most kMostRows; none when the section has no first row.
+std::int32_t SavedRows()
+{
+    const TextValue file = SettingsFile();
+    const TextValue section = SettingsSection();
+    std::int32_t rows = 0;
+    while (rows < kMostRows && IniKeyExists(file, section, NicknameKey(rows + 1)))
+        ++rows;
+    return rows;
+}
+
 void InitServiceCenterWindow(const EventArgs&)
 {
     ServiceRowCount = kLayoutRows;
@@ -90,6 +110,24 @@ void InitServiceCenterWindow(const EventArgs&)
     for (const std::string_view key : kServiceFixedKeys)
         keys.Append(Utf8ToGbk(key));
     ServiceKeyNames = std::move(keys);
+
+    // The rows come back as they were saved; a first opening keeps the layout's five.
+    if (const std::int32_t saved = SavedRows(); saved > 0) {
+        while (ServiceRowCount > saved)
+            RemoveLastRow();
+        while (ServiceRowCount < saved)
+            AppendRow();
+    }
+    // Every box takes its saved text, the empty text when there is none.
+    const TextValue file = SettingsFile();
+    const TextValue section = SettingsSection();
+    for (std::int64_t n = 1; n <= ServiceRowCount; ++n) {
+        WriteUnitProperty(BoxByTag(NicknameTag(n)), PropertyContent, ReadIniValue(file, section, NicknameKey(n)));
+        WriteUnitProperty(BoxByTag(AccountTag(n)), PropertyContent, ReadIniValue(file, section, AccountKey(n)));
+    }
+    for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
+        WriteUnitProperty(BoxByTag(FixedFieldTag(j)), PropertyContent,
+                          ReadIniValue(file, section, ServiceKeyNames[j]));
 }
 
 void DeleteServicePictures(const EventArgs&)
@@ -110,6 +148,26 @@ void DeleteServiceRow(const EventArgs&)
 {
     if (!RemoveLastRow())
         exui_xinxikuangEX_qitamingling(Utf8ToGbk(kServiceLastRowMessage), 48, "告警 :"_gbk);
+}
+
+void SaveServiceSettings(const EventArgs&)
+{
+    const TextValue file = SettingsFile();
+    const TextValue section = SettingsSection();
+    for (std::int64_t n = 1; n <= ServiceRowCount; ++n) {
+        WriteIniValue(file, section, NicknameKey(n), BoxText(NicknameTag(n)));
+        WriteIniValue(file, section, AccountKey(n), BoxText(AccountTag(n)));
+    }
+    // Rows deleted since an earlier save must not come back at the next opening.
+    for (std::int64_t n = ServiceRowCount + 1;; ++n) {
+        const bool nickname = RemoveIniKey(file, section, NicknameKey(n));
+        const bool account = RemoveIniKey(file, section, AccountKey(n));
+        if (!nickname && !account && n > kMostRows)
+            break;
+    }
+    for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
+        WriteIniValue(file, section, ServiceKeyNames[j], BoxText(FixedFieldTag(j)));
+    ChangeFileAttributes(file, FileAttributeHidden | FileAttributeSystem);
 }
 
 // Downloads a picture address into the temporary file `name` and gives back what the
@@ -186,6 +244,7 @@ std::vector<HandlerBinding> Handlers()
         {"", EventWindowDestroying, DeleteServicePictures},
         {"按钮EX_添加", EventClicked, AddServiceRow},
         {"按钮EX_删除", EventClicked, DeleteServiceRow},
+        {"按钮EX_保存", EventClicked, SaveServiceSettings},
         {"按钮EX_预览", EventClicked, PreviewServiceCenter},
         {"按钮EX_生成代码", EventClicked, GenerateServiceCenterCode},
         {"图片框EX_店铺收藏", EventLeftButtonDown, OpenServiceFavoriteLink},

@@ -5,6 +5,7 @@
 #include "generators/templates/service_center_module_templates.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/ini.h"
 #include "platform/layout.h"
 #include "platform/resources.h"
 #include "shell/globals.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -816,6 +818,214 @@ TEST_F(ServiceGenerate, NoFavouritesAddressLeavesTheHrefEmptyAndThePictureOpensN
         ASSERT_TRUE(LeftButtonDown(W, "图片框EX_店铺收藏"));
         EXPECT_TRUE(host.openedUrls.empty());
     }
+}
+
+// ---- Settings ----
+
+class ServiceSettings : public ServiceGenerate {
+protected:
+    fs::path ConfigFile() const { return runDirectory_->path() / "config.ini"; }
+    std::string ConfigText() const
+    {
+        std::ifstream in(ConfigFile(), std::ios::binary);
+        return U(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    void WriteConfig(std::string_view utf8) const { std::ofstream(ConfigFile(), std::ios::binary) << G(utf8); }
+    static bool HasKey(std::string_view utf8)
+    {
+        return IniKeyExists(GetRunDirectory() + "\\config.ini", G("客服中心"), G(utf8));
+    }
+    void Save() { ASSERT_TRUE(Click(W, "按钮EX_保存")); }
+    void Reopen()
+    {
+        CloseWindow(W);
+        Open(W);
+    }
+};
+
+TEST_F(ServiceSettings, FirstOpeningShowsFiveEmptyRowsAndGeneratesFiveEmptyRowLines)
+{
+    for (std::int64_t tag : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, -3, -5, -7, -9})
+        EXPECT_EQ(Content(tag), "") << "box " << tag;
+    EXPECT_EQ(Caption(100), "周一至周六：8:00—23:00") << "the mock waits for the preview";
+    EXPECT_EQ(Caption(101), "掌柜");
+    EXPECT_FALSE(fs::exists(ConfigFile())) << "opening writes nothing";
+
+    Generate();
+    Module m = OurModule();
+    m.rows = RowLine("", "") + RowLine("", "") + RowLine("", "") + RowLine("", "") + RowLine("", "");
+    EXPECT_EQ(Code(), ModuleCode(m));
+    // 1,315 - 60 + 5 x 320 = 2,855 with icons of 92 bytes; ours are 150 and 194.
+    EXPECT_EQ(GetTextLength(*host.clipboard), 2855 - 184 + 150 + 194);
+}
+
+TEST_F(ServiceSettings, SaveWritesTheRowsAndTheFiveFieldsIntoItsOwnSection)
+{
+    Rows({{"掌柜", "boss01"}, {"售前", "pre01"}});
+    Fill({"http://shop.example.test/", "http://img.example.test/fav.gif", "http://img.example.test/title.jpg",
+          "13800138000", "10001", "全天"});
+    Save();
+    EXPECT_EQ(ConfigText(), "[客服中心]\r\n"
+                            "客服昵称1=掌柜\r\n"
+                            "旺旺账号1=boss01\r\n"
+                            "客服昵称2=售前\r\n"
+                            "旺旺账号2=pre01\r\n"
+                            "上班时间=全天\r\n"
+                            "QQ号码=10001\r\n"
+                            "手机号码=13800138000\r\n"
+                            "客服中心图片=http://img.example.test/title.jpg\r\n"
+                            "收藏栏图片=http://img.example.test/fav.gif\r\n");
+    EXPECT_TRUE(host.boxes.empty()) << "no message follows";
+}
+
+TEST_F(ServiceSettings, OtherSectionsAndOtherLinesKeepEveryByte)
+{
+    const std::string before = "[店铺尾页]\r\n店铺地址=http://shop.example.test/\r\n\r\n"
+                               "[客服中心]\r\n"
+                               "; kept by hand\r\n"
+                               "客服昵称1=掌柜\r\n旺旺账号1=boss01\r\n客服昵称2=售前\r\n旺旺账号2=pre01\r\n"
+                               "客服昵称3=售后\r\n旺旺账号3=after01\r\n客服昵称4=投诉\r\n旺旺账号4=\r\n"
+                               "客服昵称5=客服\r\n旺旺账号5=svc05\r\n"
+                               "上班时间=9:00-18:00\r\nQQ号码=10001\r\n手机号码=13800138000\r\n"
+                               "客服中心图片=http://img.example.test/t.jpg\r\n收藏栏图片=http://img.example.test/f.gif\r\n"
+                               "\r\n[刷流量工具]\r\n网址1=http://a.example.test/\r\n";
+    WriteConfig(before);
+    Reopen();
+    EXPECT_EQ(ServiceRowCount, 5);
+    const std::map<std::int64_t, std::string> shown = {
+        {1, "掌柜"},         {2, "boss01"},      {5, "售后"}, {8, ""}, {10, "svc05"},
+        {-1, "9:00-18:00"}, {-5, "13800138000"}, {-7, "http://img.example.test/t.jpg"},
+        {-9, "http://img.example.test/f.gif"},
+    };
+    for (const auto& [tag, text] : shown)
+        EXPECT_EQ(Content(tag), text) << "box " << tag;
+
+    TypeInto(-3, "20002");
+    Save();
+    std::string after = before;
+    after.replace(after.find("QQ号码=10001"), 14, "QQ号码=20002");
+    EXPECT_EQ(ConfigText(), after);
+}
+
+struct SettingsCase {
+    const char* name;
+    std::string firstClicks;   // row clicks before the first save
+    std::string secondClicks;  // row clicks before a second save; empty: one save
+    std::int64_t rowsBack;
+    std::int64_t keysLeft;     // the highest row whose keys the file then holds
+};
+
+class ServiceSavedRows : public ServiceSettings, public ::testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(ServiceSavedRows, ComeBackAsSaved)
+{
+    const SettingsCase& c = GetParam();
+    for (char click : c.firstClicks)
+        ASSERT_TRUE(Click(W, click == '+' ? "按钮EX_添加" : "按钮EX_删除"));
+    // Values as typed, spaces, "=" and ";" included.
+    const std::int64_t typed = ServiceRowCount;
+    for (std::int64_t n = 1; n <= typed; ++n) {
+        Nickname(n, "昵称" + std::to_string(n));
+        Account(n, " acc=" + std::to_string(n) + ";");
+    }
+    Save();
+    if (!c.secondClicks.empty()) {
+        for (char click : c.secondClicks)
+            ASSERT_TRUE(Click(W, click == '+' ? "按钮EX_添加" : "按钮EX_删除"));
+        Save();
+    }
+    Reopen();
+
+    ASSERT_EQ(ServiceRowCount, c.rowsBack);
+    for (std::int64_t n = 1; n <= c.rowsBack; ++n) {
+        SCOPED_TRACE(n);
+        // Rows added after the typing were saved as the add button made them.
+        EXPECT_EQ(Content(2 * n - 1), n <= typed ? "昵称" + std::to_string(n) : "客服");
+        EXPECT_EQ(Content(2 * n), n <= typed ? " acc=" + std::to_string(n) + ";" : "");
+    }
+    // The rows' tags, each once, and a hidden label for every row above five.
+    const auto census = TagCensus();
+    for (std::int64_t tag = 1; tag <= 2 * c.rowsBack; ++tag)
+        EXPECT_EQ(census.count(tag) ? census.at(tag) : 0, 1) << "tag " << tag;
+    EXPECT_FALSE(census.contains(2 * c.rowsBack + 1));
+    for (std::int64_t n = 6; n <= c.rowsBack; ++n)
+        EXPECT_EQ(ReadUnitInt(ByTag(100 + n), PropertyVisible), 0);
+    EXPECT_FALSE(census.contains(101 + std::max<std::int64_t>(c.rowsBack, 5)));
+
+    for (std::int64_t n = 1; n <= c.keysLeft + 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(HasKey("客服昵称" + std::to_string(n)), n <= c.keysLeft);
+        EXPECT_EQ(HasKey("旺旺账号" + std::to_string(n)), n <= c.keysLeft);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ServiceSavedRows,
+    ::testing::Values(SettingsCase{"FiveRows", "", "", 5, 5}, SettingsCase{"EightRows", "+++", "", 8, 8},
+                      SettingsCase{"FiveSavedThenThree", "", "--", 3, 3},
+                      SettingsCase{"EightSavedThenSix", "+++", "--", 6, 6},
+                      SettingsCase{"OneRow", "----", "", 1, 1},
+                      SettingsCase{"ThreeSavedThenSeven", "--", "++++", 7, 7},
+                      SettingsCase{"FortyEightRows", std::string(43, '+'), "", 48, 48}),
+    [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ServiceSettings, RowsAddedAfterAReopeningKeepTheirNewValuesAndTheOthersTheSaved)
+{
+    Add(3);
+    Nickname(8, "八号");
+    Save();
+    Reopen();
+    EXPECT_EQ(Content(15), "八号");
+    EXPECT_EQ(Content(11), "客服") << "saved as the add button made it";
+    Add();
+    EXPECT_EQ(Content(17), "客服");
+    EXPECT_EQ(ReadUnitInt(ByTag(17), PropertyTop), 25 * 9 + 190);
+}
+
+struct FileCase {
+    const char* name;
+    std::string section;  // the section's lines (UTF-8)
+    std::int64_t rows;    // rows at the opening
+};
+
+class ServiceSettingsFile : public ServiceSettings, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(ServiceSettingsFile, DecidesTheRowsOfTheOpening)
+{
+    WriteConfig("[客服中心]\r\n" + GetParam().section);
+    Reopen();
+    EXPECT_EQ(ServiceRowCount, GetParam().rows);
+    EXPECT_TRUE(host.fatalErrors.empty());
+}
+
+std::string NicknameLines(int first, int last)
+{
+    std::string lines;
+    for (int n = first; n <= last; ++n)
+        lines += "客服昵称" + std::to_string(n) + "=n" + std::to_string(n) + "\r\n";
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ServiceSettingsFile,
+    ::testing::Values(FileCase{"NoRowKeys", "上班时间=全天\r\n", 5},
+                      FileCase{"AccountsWithoutNicknames", "旺旺账号1=a\r\n旺旺账号2=b\r\n", 5},
+                      FileCase{"TwoRows", NicknameLines(1, 2), 2},
+                      FileCase{"EmptyFirstNickname", "客服昵称1=\r\n", 1},
+                      FileCase{"GapAfterTheSecondRow", NicknameLines(1, 2) + NicknameLines(4, 6), 2},
+                      FileCase{"NoFirstRow", NicknameLines(2, 9), 5},
+                      FileCase{"FiftyRowsGiveTheCap", NicknameLines(1, 50), 48}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ServiceSettings, ClosingSavesNothing)
+{
+    Nickname(1, "掌柜");
+    Add();
+    CloseWindow(W);
+    EXPECT_FALSE(fs::exists(ConfigFile()));
+    Open(W);
+    EXPECT_EQ(ServiceRowCount, 5);
+    EXPECT_EQ(Content(1), "");
 }
 
 // ---- Stock pictures, help, selecting ----
