@@ -195,7 +195,7 @@ void PreviewServiceCenter(const EventArgs&)
 // One service row's code: its nickname and, in both addresses, its account.
 TextValue RowCode(std::int64_t row)
 {
-    TextValue account = BoxText(AccountTag(row));
+    const TextValue account = BoxText(AccountTag(row));
     TemplateFill code(Utf8ToGbk(kServiceRowTemplate));
     code.Fill("客服昵称"_gbk, BoxText(NicknameTag(row)));
     code.Fill("旺旺账号"_gbk, account);

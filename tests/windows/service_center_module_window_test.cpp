@@ -1040,6 +1040,11 @@ TEST_F(ServiceCenterTest, StockPicturesFillTheTwoPictureAddressesAndNothingElse)
     EXPECT_FALSE(fs::exists(Images())) << "the preview is not refreshed";
     EXPECT_EQ(Caption(101), "掌柜");
     EXPECT_TRUE(host.boxes.empty());
+
+    // The next preview shows them from their data addresses, with no download.
+    Preview();
+    EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_店铺收藏"), PropertyPicture), ResourceBytes("pictures/service_favorite.gif"));
+    EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_客服中心"), PropertyPicture), ResourceBytes("pictures/service_title.jpg"));
 }
 
 TEST_F(ServiceCenterTest, HelpShowsTheFiveLinesInTheKitBox)
