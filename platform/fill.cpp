@@ -11,8 +11,7 @@ std::int64_t TemplateFill::Fill(std::string_view word, std::string_view value, s
     return Fill(word, value, start, static_cast<std::int64_t>(word.size()));
 }
 
-std::int64_t TemplateFill::Fill(std::string_view word, std::string_view value, std::int64_t start,
-                                std::int64_t count) {
+std::int64_t TemplateFill::Find(std::string_view word, std::int64_t start) const {
     // Find the word as FindText does, but step over every match that touches an
     // inserted value and search on from the byte after that value. That byte is a
     // character boundary, because a value always replaced whole bytes from a found
@@ -30,6 +29,12 @@ std::int64_t TemplateFill::Fill(std::string_view word, std::string_view value, s
         // resume point is always after the match's start, so the loop ends.
         found = FindText(text_, word, overlapping->end + 1);
     }
+    return found;
+}
+
+std::int64_t TemplateFill::Fill(std::string_view word, std::string_view value, std::int64_t start,
+                                std::int64_t count) {
+    const std::int64_t found = Find(word, start);
 
     // The edit ReplaceTextAt makes, with its clamping: a start below 1 (not found)
     // counts as 1, a count past the end stops at the end.

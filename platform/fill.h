@@ -25,6 +25,9 @@ public:
     std::int64_t Fill(std::string_view word, std::string_view value, std::int64_t start,
                       std::int64_t count);
 
+    // Where Fill would find `word` from `start`, skipping inserted values (-1 when absent).
+    std::int64_t Find(std::string_view word, std::int64_t start = 1) const;
+
     const TextValue& Text() const { return text_; }
 
 private:

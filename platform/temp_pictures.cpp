@@ -14,13 +14,15 @@ TextValue WriteTemporaryPicture(std::string_view name, const ByteSet& bytes)
     const TextValue folder = ImagesFolder();
     if (!CheckFileExists(folder))
         MakeDirectory(folder);
-    TextValue path = folder + "\\" + TextValue(name);
+    TextValue path = TemporaryPicturePath(name);
     if (WriteBytesToFile(path, bytes))
         return path;
     RemoveFile(path);
     return {};
 }
 
-void RemoveTemporaryPicture(std::string_view name) { RemoveFile(ImagesFolder() + "\\" + TextValue(name)); }
+TextValue TemporaryPicturePath(std::string_view name) { return ImagesFolder() + "\\" + TextValue(name); }
+
+void RemoveTemporaryPicture(std::string_view name) { RemoveFile(TemporaryPicturePath(name)); }
 
 }  // namespace platform

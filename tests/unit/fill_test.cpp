@@ -182,5 +182,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "X1 " + kWidth}),
     [](const testing::TestParamInfo<MendCase>& info) { return std::string(info.param.fill.name); });
 
+
+// ---- Finding without filling, and copies that keep what was inserted ----
+
+TEST(TemplateFillFind, SkipsInsertedValuesAndChangesNothing) {
+    // "<s><s>" with "<s>" inserted before the first slot: "<s><s><s>", value at 1-3.
+    TemplateFill fill("<s><s>");
+    EXPECT_EQ(fill.Fill("<s>", "<s>", 1, 0), 1);
+    EXPECT_EQ(fill.Find("<s>"), 4) << "the first slot behind the inserted value";
+    EXPECT_EQ(fill.Find("<s>", 5), 7);
+    EXPECT_EQ(fill.Find("<s>", 8), -1);
+    EXPECT_EQ(fill.Find("<x>"), -1);
+    EXPECT_EQ(fill.Text(), "<s><s><s>");
+}
+
+TEST(TemplateFillFind, ACopyKeepsTheValuesItsOriginalInserted) {
+    // "a=<v>;b=<w>" -> "a=<w>;b=<w>" (value at 3-5): a copy fills the template's own <w>.
+    TemplateFill base("a=<v>;b=<w>");
+    base.Fill("<v>", "<w>");
+    TemplateFill copy = base;
+    EXPECT_EQ(copy.Fill("<w>", "2"), 9);
+    EXPECT_EQ(copy.Text(), "a=<w>;b=2");
+    EXPECT_EQ(base.Text(), "a=<w>;b=<w>") << "the original stays unfilled";
+    EXPECT_EQ(base.Find("<w>"), 9);
+}
+
 }  // namespace
 }  // namespace platform
