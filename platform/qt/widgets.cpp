@@ -262,6 +262,35 @@ void SkinLabel::mousePressEvent(QMouseEvent* e)
         emit pressed(e->position().toPoint());
 }
 
+namespace {
+
+// A one-line caption with runs of spaces that leave gaps for boxes laid over it, drawn
+// left-aligned and vertically centred with every space `spaceWidth` pixels wide, so the
+// gaps keep the widths the layout was made for whatever the font's own space.
+void DrawSpacedText(QPainter& p, const QRect& r, const QString& text, int spaceWidth)
+{
+    const QFontMetrics fm(p.font());
+    int x = r.left();
+    qsizetype i = 0;
+    while (i < text.size() && x < r.right()) {
+        qsizetype j = i;
+        if (text[i] == QLatin1Char(' ')) {
+            while (j < text.size() && text[j] == QLatin1Char(' '))
+                ++j;
+            x += static_cast<int>(j - i) * spaceWidth;
+        } else {
+            while (j < text.size() && text[j] != QLatin1Char(' '))
+                ++j;
+            const QString piece = text.mid(i, j - i);
+            p.drawText(QRect(x, r.top(), r.right() - x + 1, r.height()), Qt::AlignLeft | Qt::AlignVCenter, piece);
+            x += fm.horizontalAdvance(piece);
+        }
+        i = j;
+    }
+}
+
+}  // namespace
+
 void SkinLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -291,7 +320,10 @@ void SkinLabel::paintEvent(QPaintEvent*)
     if (height() >= 2 * fm.height())
         flags |= Qt::TextWordWrap;
     const QRect r = rect().adjusted(link_ ? 2 : 0, 0, link_ ? -2 : 0, 0);
-    p.drawText(r, flags, text_);
+    if (spaceWidth_ > 0 && !(flags & Qt::TextWordWrap))
+        DrawSpacedText(p, r, text_, spaceWidth_);
+    else
+        p.drawText(r, flags, text_);
 }
 
 // ---- PictureBox ----
@@ -460,8 +492,11 @@ void CheckButton::paintEvent(QPaintEvent*)
     }
     p.setPen(isEnabled() ? textColor_ : palette().color(QPalette::Disabled, QPalette::WindowText));
     const QRect textRect(static_cast<int>(side) + 5, 0, width() - static_cast<int>(side) - 5, height());
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-               fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+    if (spaceWidth_ > 0)
+        DrawSpacedText(p, textRect, text(), spaceWidth_);
+    else
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 
 // ---- ComboBox ----

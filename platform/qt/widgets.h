@@ -124,6 +124,8 @@ public:
     void setTextColor(const QColor& c);
     void setAlignment(Qt::Alignment a);
     void setLink(bool link);
+    // Draws each space of a one-line caption this many pixels wide (0: the font's own).
+    void setSpaceWidth(int pixels) { spaceWidth_ = pixels; }
 
 signals:
     void pressed(QPoint pos);
@@ -145,6 +147,7 @@ private:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool link_ = false;
     bool hover_ = false;
+    int spaceWidth_ = 0;
 };
 
 // 图片框EX: shows picture bytes (PNG, JPEG, BMP, ICO; GIF animated). A picture larger
@@ -245,6 +248,8 @@ class CheckButton : public QAbstractButton {
     Q_PROPERTY(QColor textColor MEMBER textColor_)
 public:
     CheckButton(bool radio, QWidget* parent);
+    // Draws each space of a one-line caption this many pixels wide (0: the font's own).
+    void setSpaceWidth(int pixels) { spaceWidth_ = pixels; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -257,6 +262,7 @@ private:
     QColor accentColor_{0xFF, 0x7A, 0x59};
     QColor frameColor_{0xCF, 0xB8, 0xAF};
     QColor textColor_{0x3A, 0x30, 0x2C};
+    int spaceWidth_ = 0;
 };
 
 // 编辑框EX, single line. `pressed` follows the widget's own press handling, so a

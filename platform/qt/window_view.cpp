@@ -28,6 +28,9 @@ struct StyleHints {
     int fontSize = 0;  // pixels
     bool bold = false;
     bool link = false;
+    // Pixels per space in a one-line caption whose runs of spaces leave gaps for the
+    // boxes laid over it (0: the font's own space).
+    int spaceWidth = 0;
 };
 
 StyleHints ParseHints(const std::string& extra)
@@ -47,6 +50,7 @@ StyleHints ParseHints(const std::string& extra)
     h.fontSize = o.value(QStringLiteral("fontSize")).toInt(0);
     h.bold = o.value(QStringLiteral("bold")).toBool(false);
     h.link = o.value(QStringLiteral("link")).toBool(false);
+    h.spaceWidth = o.value(QStringLiteral("spaceWidth")).toInt(0);
     return h;
 }
 
@@ -192,6 +196,7 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
                                                                 : QStringLiteral("lqLabel"));
         const bool link = hints.link || platform::HasHandler(ComponentRef{id_, id}, EventLeftButtonDown);
         l->setLink(link);
+        l->setSpaceWidth(hints.spaceWidth);
         if (hints.align)
             l->setAlignment(*hints.align);
         else if (link)
@@ -254,6 +259,7 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
     case ControlKind::CheckBox: {
         auto* b = new CheckButton(false, this);
         b->setObjectName(QStringLiteral("lqCheck"));
+        b->setSpaceWidth(hints.spaceWidth);
         connect(b, &QAbstractButton::clicked, this, [this, id](bool on) { userToggled(id, on); });
         widget = b;
         break;
