@@ -294,4 +294,71 @@ done
   -font "$FONT" -pointsize 10 -fill white -gravity north -annotate +0+0 "QQ" \
   -strip -colors 4 +dither "GIF:$out/service_qq.gif"
 
+# ---- Carousel window: the default preview, handle sprites and previews, arrows ----
+# Handle sprites, 20x40: the normal look in the top 20 rows, the active look in the 20
+# rows below it (the generated code shifts the background by -20px for the active one).
+# handle_look STYLE COLOUR OUT: one 20x20 look of a handle style.
+handle_look() {
+  local style=$1 col=$2 file=$3 shape
+  case $style in
+    1) shape="circle 10,10 10,15" ;;                                  # dot
+    2) shape="rectangle 5,5 14,14" ;;                                 # square
+    3) shape="roundrectangle 2,7 17,12 2.5,2.5" ;;                    # bar
+    4) shape="stroke $col stroke-width 2 fill none circle 10,10 10,15" ;;  # ring
+    5) shape="polygon 10,3 17,10 10,17 3,10" ;;                       # diamond
+    6) shape="roundrectangle 3,3 16,16 4,4" ;;                        # rounded square
+  esac
+  "$IM" -size 20x20 xc:none -fill "$col" -stroke none -draw "$shape" "$file"
+}
+for s in 1 2 3 4 5 6; do
+  handle_look "$s" '#C9C9C9' "$tmp/handle_${s}_normal.png"
+  handle_look "$s" "$CORAL" "$tmp/handle_${s}_active.png"
+  "$IM" "$tmp/handle_${s}_normal.png" "$tmp/handle_${s}_active.png" -background none -append \
+    "${png_opts[@]}" -colors 16 "PNG8:$out/carousel_handle$s.png"
+  # The window's 40x20 preview of the style: a normal and an active handle side by side.
+  "$IM" "$tmp/handle_${s}_normal.png" "$tmp/handle_${s}_active.png" -background none +append \
+    "${png_opts[@]}" -colors 16 "PNG8:$out/carousel_handle_preview$s.png"
+done
+
+# Arrows, 32x56, one left and one right per arrow type: a chevron on a dark rounded
+# panel, a chevron on a white disc, a plain orange triangle.
+arrow_left() {
+  local type=$1 file=$2
+  case $type in
+    1) "$IM" -size 32x56 xc:none -fill 'rgba(0,0,0,0.45)' -draw "roundrectangle 0,0 31,55 5,5" \
+         -stroke white -strokewidth 3.5 -fill none -draw "polyline 20,16 10,28 20,40" "$file" ;;
+    2) "$IM" -size 32x56 xc:none -fill 'rgba(255,255,255,0.85)' -draw "circle 16,28 16,13" \
+         -stroke "$DEEP" -strokewidth 3 -fill none -draw "polyline 19,21 12,28 19,35" "$file" ;;
+    3) "$IM" -size 32x56 xc:none -fill "$CORAL" -draw "polygon 24,12 6,28 24,44" "$file" ;;
+  esac
+}
+for t in 1 2 3; do
+  arrow_left "$t" "$tmp/arrow_$t.png"
+  "$IM" "$tmp/arrow_$t.png" "${png_opts[@]}" "PNG32:$out/carousel_arrow${t}_left.png"
+  "$IM" "$tmp/arrow_$t.png" -flop "${png_opts[@]}" "PNG32:$out/carousel_arrow${t}_right.png"
+done
+
+# The default preview: a 750x200 animation of four sample banners (5, 3, 3 and 3 seconds),
+# repeated without end, on one global palette.
+# preview_banner N FROM TO TITLE SUBTITLE OUT
+preview_banner() {
+  local n=$1 from=$2 to=$3 title=$4 sub=$5 file=$6 dots=() i
+  for i in 1 2 3 4; do
+    local x=$(( 375 - 45 + (i - 1) * 30 ))
+    if [ "$i" -eq "$n" ]; then dots+=(-fill white); else dots+=(-fill 'rgba(255,255,255,0.45)'); fi
+    dots+=(-draw "roundrectangle $x,180 $(( x + 20 )),185 2,2")
+  done
+  "$IM" -size 200x750 "gradient:${from}-${to}" -rotate -90 \
+    -fill 'rgba(255,255,255,0.12)' -draw "circle 640,100 640,-20" -draw "circle 90,210 90,120" \
+    -font "$FONT" -fill white -gravity center -pointsize 44 -annotate +0-18 "$title" \
+    -pointsize 20 -annotate +0+34 "$sub" -gravity northwest "${dots[@]}" "$file"
+}
+preview_banner 1 "$CORAL" "$ORANGE" "全屏轮播" "最多六张大图，自动循环切换" "$tmp/preview_1.png"
+preview_banner 2 '#3D8FEA' '#74BDFB' "控制柄式" "六种控制柄样式任选" "$tmp/preview_2.png"
+preview_banner 3 '#1FA896' '#5ED3C3' "左右箭头式" "预置箭头或自定义箭头" "$tmp/preview_3.png"
+preview_banner 4 '#7A57D6' '#A98BF0' "缩略图式" "缩略图高度与边框色可调" "$tmp/preview_4.png"
+"$IM" "$tmp"/preview_[1-4].png -append +dither -colors 256 -unique-colors "$tmp/preview_palette.gif"
+"$IM" -delay 500 "$tmp/preview_1.png" -delay 300 "$tmp/preview_2.png" "$tmp/preview_3.png" "$tmp/preview_4.png" \
+  -loop 0 +dither -remap "$tmp/preview_palette.gif" -strip "$out/carousel_preview.gif"
+
 ls -l "$out"

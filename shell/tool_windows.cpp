@@ -1,6 +1,7 @@
 #include "shell/tool_windows.h"
 
 #include "generators/background_window.h"
+#include "generators/carousel_window.h"
 #include "generators/favorite_link_window.h"
 #include "generators/full_screen_module_window.h"
 #include "generators/service_center_module_window.h"
@@ -15,6 +16,7 @@ std::span<const ToolWindow> ToolWindows()
 {
     static const std::array kTools{
         ToolWindow{"超级按钮EX__全屏模块", &FullScreenModuleWindow},
+        ToolWindow{"超级按钮EX__全屏轮播", &CarouselWindow},
         ToolWindow{"超级按钮EX__侧边模块", &SideModuleWindow},
         ToolWindow{"超级按钮EX__自定义背景", &BackgroundWindow},
         ToolWindow{"超级按钮EX_换图址器", &ImageAddressReplacerWindow},

@@ -1,0 +1,405 @@
+#include "generators/carousel_window.h"
+
+#include "generators/select_all_text.h"
+#include "generators/templates/carousel_templates.h"
+#include "platform/files.h"
+#include "platform/fill.h"
+#include "platform/http.h"
+#include "platform/image_size.h"
+#include "platform/resources.h"
+#include "platform/system.h"
+#include "platform/temp_pictures.h"
+
+#include <cmath>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kRows = 6;
+
+ComponentRef Box(std::string_view name) { return Unit(CarouselWindow, name); }
+
+TextValue Content(std::string_view name) { return ReadUnitText(Box(name), PropertyContent); }
+
+bool Checked(std::string_view name) { return ReadUnitInt(Box(name), PropertyChecked) != 0; }
+
+void SetChecked(std::string_view name, bool checked) { WriteUnitProperty(Box(name), PropertyChecked, checked ? 1 : 0); }
+
+void SetVisible(std::string_view name, bool visible) { WriteUnitProperty(Box(name), PropertyVisible, visible ? 1 : 0); }
+
+void ShowHint(std::string_view utf8) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(utf8), 0, "温馨提示 :"_gbk); }
+
+// The slide grid: row k's boxes are 编辑框EX0k_1 (picture), _2 (thumbnail), _3 (link).
+enum Column { kPicture = 1, kThumbnail = 2, kLink = 3 };
+
+std::string GridBox(int row, Column column)
+{
+    return "编辑框EX0" + std::to_string(row) + "_" + std::to_string(static_cast<int>(column));
+}
+
+// Row k's downloaded picture, named .jpg whatever its format.
+std::string SlidePictureName(int row) { return "temp_image" + std::to_string(row) + ".jpg"; }
+
+void ShowDefaultPreview() { WriteUnitProperty(Box("图片框EX1"), PropertyPicture, DefaultCarouselPreview()); }
+
+// ---- The window ----
+
+void OnCreated(const EventArgs&)
+{
+    for (const auto& edition : kCarouselEditions)
+        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
+    WriteUnitProperty(Box("组合框EX_店铺版本"), PropertyCurrentItem, 1);
+    for (int count = 1; count <= kRows; ++count)
+        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_轮播张数"), ConvertToText(count));
+    for (const auto type : kCarouselArrowTypes)
+        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_箭头类型"), Utf8ToGbk(type));
+    WriteUnitProperty(Box("组合框EX_箭头类型"), PropertyCurrentItem, 2);
+    ShowDefaultPreview();
+    SetVisible("颜色选择器1", false);
+    const TextValue images = GetRunDirectory() + "\\images";
+    if (!CheckFileExists(images))
+        MakeDirectory(images);
+}
+
+void OnClosing(const EventArgs&)
+{
+    for (int row = 1; row <= kRows; ++row)
+        RemoveTemporaryPicture(SlidePictureName(row));
+}
+
+// Downloads row k's picture into its file, measures it into the size boxes and previews
+// it. Only a file written now is measured and shown: a failed write gives 0 x 0 and an
+// empty preview, never an older download.
+void LoadSlidePicture(int row)
+{
+    const ByteSet picture = HttpReadFile(Content(GridBox(row, kPicture)));
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    ByteSet preview;
+    if (const TextValue file = WriteTemporaryPicture(SlidePictureName(row), picture); !file.empty()) {
+        width = GetImageWidth(file);
+        height = GetImageHeight(file);
+        preview = ReadFileBytes(file);
+    }
+    WriteUnitProperty(Box("编辑框EX_轮播图宽度"), PropertyContent, ConvertToText(width));
+    WriteUnitProperty(Box("编辑框EX_轮播图高度"), PropertyContent, ConvertToText(height));
+    WriteUnitProperty(Box("图片框EX1"), PropertyPicture, preview);
+}
+
+// Shows row k's last download again (nothing when the row was never downloaded).
+void PreviewSlidePicture(int row)
+{
+    SelectAllText(Box(GridBox(row, kPicture)));
+    WriteUnitProperty(Box("图片框EX1"), PropertyPicture, ReadFileBytes(TemporaryPicturePath(SlidePictureName(row))));
+}
+
+// The three navigation styles: a click leaves at most the clicked box checked (the kit
+// has toggled it already) and shows the style's page of options.
+struct StyleSwitch {
+    std::string_view box;
+    std::string_view others[2];
+    bool pickerShown;
+    std::int64_t page;
+};
+
+constexpr StyleSwitch kStyleSwitches[] = {
+    {"选择框EX_控制柄式", {"选择框EX_左右箭头式", "选择框EX_缩略图式"}, false, 1},
+    {"选择框EX_左右箭头式", {"选择框EX_控制柄式", "选择框EX_缩略图式"}, false, 2},
+    {"选择框EX_缩略图式", {"选择框EX_控制柄式", "选择框EX_左右箭头式"}, true, 3},
+};
+
+void SwitchStyle(const StyleSwitch& style)
+{
+    for (const auto other : style.others)
+        SetChecked(other, false);
+    SetVisible("颜色选择器1", style.pickerShown);
+    WriteUnitProperty(Box("选择夹EX1"), PropertyCurrentPage, style.page);
+}
+
+// Custom arrows: the two address boxes take the place of the arrow-type list.
+void OnCustomArrows(const EventArgs&)
+{
+    if (Checked("选择框EX_自定义箭头")) {
+        SetVisible("标签EX_箭头类型", false);
+        SetVisible("组合框EX_箭头类型", false);
+        SetVisible("标签EX_箭头地址", true);
+        SetVisible("编辑框EX_右箭头", true);
+        SetVisible("编辑框EX_左箭头", true);
+        WriteUnitProperty(Box("编辑框EX_右箭头"), PropertyTextColor, 0);
+        WriteUnitProperty(Box("编辑框EX_左箭头"), PropertyTextColor, 0);
+    } else {
+        SetVisible("编辑框EX_右箭头", false);
+        SetVisible("编辑框EX_左箭头", false);
+        SetVisible("标签EX_箭头地址", false);
+        SetVisible("标签EX_箭头类型", true);
+        SetVisible("组合框EX_箭头类型", true);
+    }
+}
+
+void OnRestoreDefaults(const EventArgs&)
+{
+    ShowDefaultPreview();
+    WriteUnitProperty(Box("编辑框EX_轮播时间"), PropertyContent, "5"_gbk);
+    WriteUnitProperty(Box("编辑框EX_间隙"), PropertyContent, "10"_gbk);
+    SetChecked("单选框EX_左右轮播", true);
+    SetChecked("选择框EX_控制柄式", true);
+    WriteUnitProperty(Box("选择夹EX1"), PropertyCurrentPage, 1);
+    // The picker belongs to the thumbnail page; left shown, it would lie over the
+    // third handle style of page 1 and take its clicks.
+    SetVisible("颜色选择器1", false);
+    SetChecked("单选框EX_样式1", true);
+    SetChecked("选择框EX_缩略图式", false);
+    SetChecked("选择框EX_左右箭头式", false);
+}
+
+// Empties the grid. Program writes raise no change event, so nothing is downloaded and
+// the files of earlier downloads stay until the window closes.
+void OnClearData(const EventArgs&)
+{
+    ShowDefaultPreview();
+    for (int row = 1; row <= kRows; ++row)
+        for (const Column column : {kPicture, kThumbnail, kLink})
+            WriteUnitProperty(Box(GridBox(row, column)), PropertyContent, TextValue{});
+}
+
+// ---- The code ----
+
+struct Effect {
+    std::string_view radio;
+    std::string_view word;
+    bool elastic;  // the easing becomes "elasticBoth"
+};
+
+constexpr Effect kEffects[] = {
+    {"单选框EX_左右轮播", "scrollx", false}, {"单选框EX_上下轮播", "scrolly", false},
+    {"单选框EX_抖动进出", "scrollx", true},  {"单选框EX_渐变切换", "fade", false},
+    {"单选框EX_无特效", "none", false},
+};
+
+constexpr std::string_view kHandleStyles[] = {"单选框EX_样式1", "单选框EX_样式2", "单选框EX_样式3",
+                                              "单选框EX_样式4", "单选框EX_样式5", "单选框EX_样式6"};
+
+// "#" and six upper-case hexadecimal digits, red first, of a 0x00BBGGRR colour.
+TextValue ColourText(std::int64_t colour)
+{
+    const ByteSet rgb = ConvertToBytes(static_cast<std::uint32_t>(colour));
+    TextValue hex = FormatHexText(rgb[0] * 65536 + rgb[1] * 256 + rgb[2]);
+    while (GetTextLength(hex) < 6)
+        hex = "0" + hex;
+    return "#" + hex;
+}
+
+// The handles: the first list shows n active looks, the navigation list n normal looks,
+// all of the chosen style's sprite.
+TextValue HandleBlock(std::int64_t slides)
+{
+    int style = 1;
+    for (int s = 1; s <= 6; ++s) {
+        if (Checked(kHandleStyles[s - 1])) {
+            style = s;
+            break;
+        }
+    }
+    const TextValue url = StockHandlePicture(style);
+    TemplateFill active(Utf8ToGbk(HandleItemActive));
+    active.Fill("控制柄地址"_gbk, url);
+    TemplateFill normal(Utf8ToGbk(HandleItemNormal));
+    normal.Fill("控制柄地址"_gbk, url);
+
+    TemplateFill block(Utf8ToGbk(HandleBlockTemplate));
+    for (std::int64_t k = 1; k <= slides; ++k) {
+        const std::int64_t count = k == slides ? 11 : 0;
+        block.Fill("控制柄单元1"_gbk, active.Text(), 1, count);
+        block.Fill("控制柄单元2"_gbk, normal.Text(), 1, count);
+    }
+    return block.Text();
+}
+
+// The arrows: the user's own pictures when 自定义箭头 is ticked, else the stock pair.
+TextValue ArrowBlock()
+{
+    TemplateFill block(Utf8ToGbk(ArrowBlockTemplate));
+    block.Fill("箭头间距"_gbk, TrimBothEnds(Content("编辑框EX_箭头间距")));
+    std::pair<TextValue, TextValue> arrows;
+    if (Checked("选择框EX_自定义箭头"))
+        arrows = {Content("编辑框EX_左箭头"), Content("编辑框EX_右箭头")};
+    else
+        arrows = StockArrowPictures(static_cast<int>(ReadUnitInt(Box("组合框EX_箭头类型"), PropertyCurrentItem)));
+    block.Fill("左箭头地址"_gbk, arrows.first);
+    block.Fill("右箭头地址"_gbk, arrows.second);
+    return block.Text();
+}
+
+// The thumbnails: both lists get the same n framed pictures in slide order.
+TextValue ThumbnailBlock(std::int64_t slides)
+{
+    TemplateFill base(Utf8ToGbk(ThumbnailItemTemplate));
+    base.Fill("缩略图高"_gbk, TrimBothEnds(Content("编辑框EX_缩略图高")));
+    const TextValue colour = ColourText(ReadUnitInt(Box("颜色选择器1"), PropertyColor));
+    const TextValue border = TrimBothEnds(Content("编辑框EX_缩略图边宽"));
+    for (int side = 0; side < 4; ++side) {
+        base.Fill("颜色"_gbk, colour);
+        base.Fill("边框"_gbk, border);
+    }
+
+    // A filled first thumbnail box means the rows give their own thumbnails; a row that
+    // leaves its box empty shows its picture rather than an empty address.
+    const bool ownThumbnails = !Content(GridBox(1, kThumbnail)).empty();
+    const TextValue slot = "缩略图单元"_gbk;
+    TemplateFill block(Utf8ToGbk(ThumbnailBlockTemplate));
+    for (std::int64_t k = 1; k <= slides; ++k) {
+        const int row = static_cast<int>(k);
+        TextValue thumb = ownThumbnails ? Content(GridBox(row, kThumbnail)) : TextValue{};
+        if (thumb.empty())
+            thumb = Content(GridBox(row, kPicture));
+        TemplateFill img = base;  // keeps what base's fills inserted
+        img.Fill("缩略图地址"_gbk, thumb);
+        if (k == slides) {
+            block.Fill(slot, img.Text(), 1);
+            block.Fill(slot, img.Text(), k * 100 + 600);
+        } else {
+            block.Fill(slot, img.Text(), 1, 0);
+            const std::int64_t first = block.Find(slot, 1);
+            block.Fill(slot, img.Text(), first + 10, 0);
+        }
+    }
+    return block.Text();
+}
+
+void GenerateCarouselCode(const EventArgs&)
+{
+    const double count = ConvertToNumber(ReadUnitText(Box("组合框EX_轮播张数"), PropertyEditText));
+    if (count - 2 < -0.0000001) {
+        ShowHint(kCarouselTooFewSlides);
+        return;
+    }
+    // The grid has six rows, and the last slide is the one whose number is the count.
+    const std::int64_t slides = TruncateToInt64(count);
+    if (slides > kRows || std::fabs(static_cast<double>(slides) - count) > 0.0000001) {
+        ShowHint(kCarouselBadSlideCount);
+        return;
+    }
+    if (!Checked("选择框EX_缩略图式") && !Checked("选择框EX_控制柄式") && !Checked("选择框EX_左右箭头式")) {
+        ShowHint(kCarouselNoStyle);
+        return;
+    }
+    const std::int64_t edition = ReadUnitInt(Box("组合框EX_店铺版本"), PropertyCurrentItem);
+    // The list always keeps a choice; should it ever lose it, keep the clipboard.
+    if (edition < 1 || edition > static_cast<std::int64_t>(kCarouselEditions.size()))
+        return;
+    const TextValue versionWidth(kCarouselEditions[static_cast<std::size_t>(edition - 1)].versionWidth);
+
+    // The frame.
+    const TextValue widthText = Content("编辑框EX_轮播图宽度");
+    const TextValue heightText = Content("编辑框EX_轮播图高度");
+    TemplateFill code(Utf8ToGbk(CarouselTemplate));
+    code.Fill("模块高"_gbk, ConvertToText(ConvertToNumber(heightText) - ConvertToNumber(Content("编辑框EX_间隙"))));
+    Effect effect{};
+    for (const Effect& e : kEffects) {
+        if (Checked(e.radio)) {
+            effect = e;
+            break;
+        }
+    }
+    if (effect.elastic)
+        code.Fill("easeOutStrong", "elasticBoth");
+    code.Fill("轮播特效"_gbk, effect.word);
+    code.Fill("轮播时间"_gbk, Content("编辑框EX_轮播时间"));
+    code.Fill("版本宽"_gbk, versionWidth);
+    code.Fill("图高"_gbk, heightText);
+    code.Fill("图高"_gbk, heightText);
+    code.Fill("图宽"_gbk, widthText);
+    // The box sits at "left:-扩展px", half the excess width to the left. Slides narrower
+    // than the area move right instead: "-扩展" then takes the plain distance, so no
+    // second minus follows the template's own.
+    const double extension = (ConvertToNumber(widthText) - ConvertToNumber(versionWidth)) / 2;
+    if (extension < 0)
+        code.Fill("-扩展"_gbk, ConvertToText(-extension));
+    else
+        code.Fill("扩展"_gbk, ConvertToText(extension));
+
+    // The slides, in order, in the slot's place.
+    const TextValue trimmedWidth = TrimBothEnds(widthText);
+    const TextValue trimmedHeight = TrimBothEnds(heightText);
+    for (std::int64_t k = 1; k <= slides; ++k) {
+        const int row = static_cast<int>(k);
+        TemplateFill item(Utf8ToGbk(CarouselSlideItem));
+        item.Fill("图宽"_gbk, trimmedWidth);
+        item.Fill("图高"_gbk, trimmedHeight);
+        item.Fill("链接地址"_gbk, Content(GridBox(row, kLink)));
+        item.Fill("图片地址"_gbk, Content(GridBox(row, kPicture)));
+        code.Fill("图片单元"_gbk, item.Text(), k * 100 + 600, k == slides ? 8 : 0);
+    }
+
+    // The navigation block of the options page on show.
+    TextValue block;
+    switch (ReadUnitInt(Box("选择夹EX1"), PropertyCurrentPage)) {
+    case 1:
+        block = HandleBlock(slides);
+        break;
+    case 2:
+        block = ArrowBlock();
+        break;
+    case 3:
+        block = ThumbnailBlock(slides);
+        break;
+    default:
+        break;
+    }
+    code.Fill(Utf8ToGbk(CarouselNavigationSlot), block, (slides + 1) * 100 + 600);
+
+    SetClipboardText(code.Text());
+    ShowHint(kCarouselDone);
+}
+
+std::vector<HandlerBinding> Handlers()
+{
+    std::vector<HandlerBinding> bindings{
+        {"", EventWindowCreated, OnCreated},
+        {"", EventWindowDestroying, OnClosing},
+        {"选择框EX_自定义箭头", EventClicked, OnCustomArrows},
+        {"按钮EX_恢复默认", EventClicked, OnRestoreDefaults},
+        {"按钮EX_清空数据", EventClicked, OnClearData},
+        {"按钮EX_生成代码", EventClicked, GenerateCarouselCode},
+    };
+    for (int row = 1; row <= kRows; ++row) {
+        bindings.push_back({GridBox(row, kPicture), EventContentChanged, [row](const EventArgs&) { LoadSlidePicture(row); }});
+        bindings.push_back(
+            {GridBox(row, kPicture), EventLeftButtonDown, [row](const EventArgs&) { PreviewSlidePicture(row); }});
+    }
+    std::vector<std::string> selectAll;
+    for (int row = 1; row <= kRows; ++row) {
+        selectAll.push_back(GridBox(row, kThumbnail));
+        selectAll.push_back(GridBox(row, kLink));
+    }
+    selectAll.push_back("编辑框EX_左箭头");
+    selectAll.push_back("编辑框EX_右箭头");
+    for (const auto& name : selectAll)
+        bindings.push_back({name, EventLeftButtonDown, [name](const EventArgs&) { SelectAllText(Box(name)); }});
+    for (const StyleSwitch& style : kStyleSwitches)
+        bindings.push_back({std::string(style.box), EventClicked, [&style](const EventArgs&) { SwitchStyle(style); }});
+    return bindings;
+}
+
+}  // namespace
+
+const WindowClass CarouselWindow{"CarouselWindow", "layouts/carousel.json", Handlers};
+
+TextValue StockHandlePicture(int style)
+{
+    if (style < 1 || style > static_cast<int>(kStockHandlePictureFiles.size()))
+        return {};
+    return ResourceDataAddress(kStockHandlePictureFiles[static_cast<std::size_t>(style - 1)]);
+}
+
+std::pair<TextValue, TextValue> StockArrowPictures(int type)
+{
+    if (type < 1 || type > static_cast<int>(kStockArrowPictureFiles.size()))
+        return {};
+    const StockArrowFiles& files = kStockArrowPictureFiles[static_cast<std::size_t>(type - 1)];
+    return {ResourceDataAddress(files.left), ResourceDataAddress(files.right)};
+}
+
+ByteSet DefaultCarouselPreview() { return ResourceBytes(kDefaultCarouselPreviewFile); }
