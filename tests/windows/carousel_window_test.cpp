@@ -10,6 +10,8 @@
 #include "platform/system.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/picture_server.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,46 +32,23 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// ---- A picture server on the loopback interface that counts its requests ----
-
-constexpr const char* kNotFoundPage = "<html><body><h1>404 Not Found</h1></body></html>";
-
-void ServePictures(httplib::Server& server)
-{
-    using namespace test_support;
-    const std::string jpeg = AsString(Jpeg(37, 23));
-    const std::map<std::string, std::string> files = {
-        {"/pic.jpg", jpeg},
-        {"/pic.gif", AsString(Gif(41, 17))},
-        {"/pic.bmp", AsString(Bmp(29, 31))},
-        {"/pic.png", AsString(Png(53, 19))},
-        {"/pic.ico", AsString(Icon(24, 40))},
-        {"/pic.pcx", AsString(Pcx(61, 13))},
-        {"/cut.jpg", jpeg.substr(0, jpeg.size() / 2)},
-        {"/empty.jpg", ""},
-    };
-    server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("image/jpeg", [](std::size_t, httplib::DataSink& sink) {
-            const std::string chunk(16384, 'c');
-            return sink.write(chunk.data(), chunk.size());
-        });
-    });
-    server.Get(".*", [files](const httplib::Request& req, httplib::Response& res) {
-        const auto file = files.find(req.path);
-        if (file == files.end()) {
-            res.status = 404;
-            res.set_content(kNotFoundPage, "text/html");
-            return;
-        }
-        res.set_content(file->second, "application/octet-stream");
-    });
-}
-
-class PictureServer : public test_support::LoopbackServer {
+// The loopback picture server, with an endless body besides its pictures.
+class PictureServer : public test_support::PictureServer {
 public:
-    PictureServer() : LoopbackServer(ServePictures) {}
+    PictureServer()
+        : test_support::PictureServer([](httplib::Server& server) {
+              server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+                  res.set_chunked_content_provider("image/jpeg", [](std::size_t, httplib::DataSink& sink) {
+                      const std::string chunk(16384, 'c');
+                      return sink.write(chunk.data(), chunk.size());
+                  });
+              });
+          })
+    {
+    }
 };
 
+using test_support::kNotFoundPage;
 using test_support::AsString;
 using test_support::DeadPort;
 
@@ -216,24 +196,18 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "carousel_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        runDirectory_ = pattern;
-        SetRunDirectoryForTests(runDirectory_.string());
-        savedLimits_ = HttpReadFileLimits();
-        HttpReadFileLimits().connectTimeoutMs = 2000;
-        HttpReadFileLimits().totalTimeoutMs = 5000;
+        runDirectory_.emplace("carousel");
+        httpLimits_.emplace();
         Open(CarouselWindow);
     }
     void TearDown() override
     {
-        HttpReadFileLimits() = savedLimits_;
-        SetRunDirectoryForTests({});
-        fs::remove_all(runDirectory_);
+        httpLimits_.reset();
+        runDirectory_.reset();
         WindowTest::TearDown();
     }
 
-    fs::path Images() const { return runDirectory_ / "images"; }
+    fs::path Images() const { return runDirectory_->path() / "images"; }
     fs::path SlideFile(int row) const { return Images() / ("temp_image" + std::to_string(row) + ".jpg"); }
     static std::string FileText(const fs::path& path)
     {
@@ -296,8 +270,8 @@ protected:
         EXPECT_EQ(U(host.boxes[0].text), kDone);
     }
 
-    fs::path runDirectory_;
-    HttpLimits savedLimits_;
+    std::optional<test_support::TemporaryRunDirectory> runDirectory_;
+    std::optional<test_support::ShortHttpLimits> httpLimits_;
 };
 
 // ---- The templates ----

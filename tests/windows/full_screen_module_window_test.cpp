@@ -7,15 +7,12 @@
 #include "platform/system.h"
 #include "shell/globals.h"
 #include "tests/support/loopback_server.h"
-#include "tests/support/picture_fixtures.h"
+#include "tests/support/picture_server.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
-#include <httplib.h>
-
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,39 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// ---- A picture server on the loopback interface that counts its requests ----
-
-// Picture files, each complete and well formed, of a size no two share.
-void ServePictures(httplib::Server& server)
-{
-    using namespace test_support;
-    const std::string jpeg = AsString(Jpeg(37, 23));
-    const std::map<std::string, std::string> files = {
-        {"/pic.jpg", jpeg},
-        {"/pic.gif", AsString(Gif(41, 17))},
-        {"/pic.bmp", AsString(Bmp(29, 31))},
-        {"/pic.png", AsString(Png(53, 19))},
-        {"/pic.ico", AsString(Icon(24, 40))},
-        {"/pic.pcx", AsString(Pcx(61, 13))},
-        {"/cut.jpg", jpeg.substr(0, jpeg.size() / 2)},
-        {"/empty.jpg", ""},
-    };
-    server.Get(".*", [files](const httplib::Request& req, httplib::Response& res) {
-        const auto file = files.find(req.path);
-        if (file == files.end()) {
-            res.status = 404;
-            res.set_content("<html><body><h1>404 Not Found</h1></body></html>", "text/html");
-            return;
-        }
-        res.set_content(file->second, "application/octet-stream");
-    });
-}
-
-class PictureServer : public test_support::LoopbackServer {
-public:
-    PictureServer() : LoopbackServer(ServePictures) {}
-};
-
+using test_support::PictureServer;
 using test_support::DeadPort;
 
 // ---- The module code as the template gives it, typed out again from its 13 lines ----
