@@ -154,19 +154,23 @@ void SaveServiceSettings(const EventArgs&)
 {
     const TextValue file = SettingsFile();
     const TextValue section = SettingsSection();
-    for (std::int64_t n = 1; n <= ServiceRowCount; ++n) {
-        WriteIniValue(file, section, NicknameKey(n), BoxText(NicknameTag(n)));
-        WriteIniValue(file, section, AccountKey(n), BoxText(AccountTag(n)));
+    {
+        // Up to a hundred keys: one write of the file, not one a key.
+        const IniWriteBatch batch(file);
+        for (std::int64_t n = 1; n <= ServiceRowCount; ++n) {
+            WriteIniValue(file, section, NicknameKey(n), BoxText(NicknameTag(n)));
+            WriteIniValue(file, section, AccountKey(n), BoxText(AccountTag(n)));
+        }
+        // Rows deleted since an earlier save must not come back at the next opening.
+        for (std::int64_t n = ServiceRowCount + 1;; ++n) {
+            const bool nickname = RemoveIniKey(file, section, NicknameKey(n));
+            const bool account = RemoveIniKey(file, section, AccountKey(n));
+            if (!nickname && !account && n > kMostRows)
+                break;
+        }
+        for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
+            WriteIniValue(file, section, ServiceKeyNames[j], BoxText(FixedFieldTag(j)));
     }
-    // Rows deleted since an earlier save must not come back at the next opening.
-    for (std::int64_t n = ServiceRowCount + 1;; ++n) {
-        const bool nickname = RemoveIniKey(file, section, NicknameKey(n));
-        const bool account = RemoveIniKey(file, section, AccountKey(n));
-        if (!nickname && !account && n > kMostRows)
-            break;
-    }
-    for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
-        WriteIniValue(file, section, ServiceKeyNames[j], BoxText(FixedFieldTag(j)));
     ChangeFileAttributes(file, FileAttributeHidden | FileAttributeSystem);
 }
 

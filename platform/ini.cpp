@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -253,7 +255,49 @@ bool ReplaceFile(const Target& target, std::string_view content) {
     return true;
 }
 
+// The running batch: the file it holds, the file as read for the change (none when it
+// must be left alone) and the content the changes have made so far.
+struct Batch {
+    std::string file;
+    std::optional<Target> target;
+    std::string content;
+};
+std::unique_ptr<Batch> g_batch;
+
+Batch* BatchOf(std::string_view file) { return g_batch && g_batch->file == file ? g_batch.get() : nullptr; }
+
+// Reads the file for a change, or the batch's copy of it.
+std::optional<Target> Open(std::string_view file) {
+    if (Batch* batch = BatchOf(file)) {
+        if (!batch->target) return std::nullopt;
+        Target target = *batch->target;
+        target.content = batch->content;
+        return target;
+    }
+    return OpenTarget(file);
+}
+
+// Writes the new content, or keeps it in the batch until the batch ends.
+bool Commit(std::string_view file, const Target& target, std::string content) {
+    if (Batch* batch = BatchOf(file)) {
+        batch->content = std::move(content);
+        return true;
+    }
+    return ReplaceFile(target, content);
+}
+
 }  // namespace
+
+IniWriteBatch::IniWriteBatch(std::string_view file) {
+    g_batch = std::make_unique<Batch>(Batch{std::string(file), OpenTarget(file), {}});
+    if (g_batch->target) g_batch->content = g_batch->target->content;
+}
+
+IniWriteBatch::~IniWriteBatch() {
+    const std::unique_ptr<Batch> batch = std::move(g_batch);
+    if (batch && batch->target && batch->content != batch->target->content)
+        ReplaceFile(*batch->target, batch->content);
+}
 
 namespace {
 
@@ -262,7 +306,8 @@ std::optional<TextValue> FindValue(std::string_view file, std::string_view secti
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (section.empty() || key.empty()) return std::nullopt;
-    TextValue text = FromBytes(ReadFileBytes(file));
+    const Batch* batch = BatchOf(file);
+    TextValue text = batch && batch->target ? batch->content : FromBytes(ReadFileBytes(file));
     std::vector<Line> lines = SplitLines(text);
     KeyPlace place = FindKey(lines, section, key);
     if (place.keyLines.empty()) return std::nullopt;
@@ -285,23 +330,23 @@ bool WriteIniValue(std::string_view file, std::string_view section, std::string_
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (!IsWritableName(section, true) || !IsWritableName(key, false)) return false;
-    std::optional<Target> target = OpenTarget(file);
+    std::optional<Target> target = Open(file);
     if (!target) return false;
     std::string content = WithValue(target->content, section, key, OnOneLine(value));
     if (target->mode && content == target->content) return true;
-    return ReplaceFile(*target, content);
+    return Commit(file, *target, std::move(content));
 }
 
 bool RemoveIniKey(std::string_view file, std::string_view section, std::string_view key) {
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (section.empty() || key.empty()) return false;
-    std::optional<Target> target = OpenTarget(file);
+    std::optional<Target> target = Open(file);
     if (!target) return false;
     std::vector<Line> lines = SplitLines(target->content);
     KeyPlace place = FindKey(lines, section, key);
     if (place.keyLines.empty()) return false;
-    return ReplaceFile(*target, WithoutKey(target->content, lines, place));
+    return Commit(file, *target, WithoutKey(target->content, lines, place));
 }
 
 }  // namespace platform

@@ -40,4 +40,17 @@ bool IniKeyExists(std::string_view file, std::string_view section, std::string_v
 // the key was not there or the file could not be rewritten.
 bool RemoveIniKey(std::string_view file, std::string_view section, std::string_view key);
 
+// Groups the changes of one save into one write of the file. While a batch of a file
+// lives, WriteIniValue and RemoveIniKey change a copy of that file in memory (reads
+// see it), with the same rules and answers as without a batch; the batch writes the
+// file once, in the same safe way, when it ends. A save of many keys then costs one
+// flush to disk instead of one a key. One batch at a time.
+class IniWriteBatch {
+public:
+    explicit IniWriteBatch(std::string_view file);
+    ~IniWriteBatch();
+    IniWriteBatch(const IniWriteBatch&) = delete;
+    IniWriteBatch& operator=(const IniWriteBatch&) = delete;
+};
+
 }  // namespace platform

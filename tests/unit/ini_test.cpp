@@ -421,3 +421,51 @@ TEST_F(IniTest, RemoveIniKeyTakesTheKeysLinesOutOfItsSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// A batch gives the same file as the same writes one by one, written once at its end.
+TEST_F(IniTest, ABatchWritesTheFileOnceWithTheSameResult) {
+    const std::string start = "[a]\r\nk1=old\r\nk9=gone\r\n\r\n[b]\r\nx=1\r\n";
+    Reset(start);
+    auto save = [&] {
+        EXPECT_TRUE(WriteIniValue(path_, "a", "k1", "v1"));
+        EXPECT_TRUE(WriteIniValue(path_, "a", "k2", "v2\r\nnext"));
+        EXPECT_TRUE(RemoveIniKey(path_, "a", "k9"));
+        EXPECT_FALSE(RemoveIniKey(path_, "a", "k9"));
+        EXPECT_TRUE(WriteIniValue(path_, "c", "k", ""));
+    };
+    save();
+    const auto oneByOne = OnDisk();
+    ASSERT_TRUE(oneByOne.has_value());
+
+    Reset(start);
+    {
+        platform::IniWriteBatch batch(path_);
+        save();
+        // Reads see the batch's changes; the file is as it was until the batch ends.
+        EXPECT_EQ(ReadIniValue(path_, "a", "k2"), "v2 next");
+        EXPECT_FALSE(IniKeyExists(path_, "a", "k9"));
+        EXPECT_EQ(OnDisk(), start);
+    }
+    EXPECT_EQ(OnDisk(), oneByOne);
+    EXPECT_EQ(FolderNames(), kOnlyTheFile);
+
+    // A batch without changes writes nothing: no file appears where there was none.
+    Reset(std::nullopt);
+    { platform::IniWriteBatch batch(path_); }
+    EXPECT_FALSE(OnDisk().has_value());
+
+    // A read-only file refuses every write of the batch and stays as it is.
+    Reset(start);
+    ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+    {
+        platform::IniWriteBatch batch(path_);
+        EXPECT_FALSE(WriteIniValue(path_, "a", "k1", "v1"));
+        EXPECT_FALSE(RemoveIniKey(path_, "a", "k9"));
+    }
+    ::chmod(file_.c_str(), 0600);
+    EXPECT_EQ(OnDisk(), start);
+}
+
+}  // namespace
