@@ -3,6 +3,7 @@
 #include "platform/layout.h"
 #include "shell/main_window.h"
 #include "shell/tool_windows.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
 #include <set>
@@ -39,6 +40,9 @@ protected:
         WindowTest::SetUp();
         Open(MainWindow);
     }
+
+    // Windows make folders and settings in the run directory as they open.
+    test_support::TemporaryRunDirectory runDirectory_{"tool_windows"};
 };
 
 TEST_P(ToolWindowTest, ItsButtonOpensItOnce)
