@@ -709,4 +709,16 @@ void UserPressedKey(WindowId id, std::int64_t keyCode, std::int64_t shiftState)
     FireWindowEvent(id, EventKeyDown, {keyCode, shiftState});
 }
 
+// ---- Tool tips ----
+
+void AddToolTip(ComponentRef control, std::string_view text, bool balloon, bool centred)
+{
+    auto& c = ControlOf(control);
+    ToolTip tip{TextValue(text), balloon, centred};
+    if (c.toolTip == tip)
+        return;
+    c.toolTip = std::move(tip);
+    CurrentHost().ToolTipChanged(*FindWindow(control.window), c);
+}
+
 }  // namespace platform

@@ -183,4 +183,12 @@ std::vector<TextValue> ComboItems(ComponentRef comboBox);
 // EventMenuSelected.
 void ShowPopupMenu(WindowRef cls, std::string_view menuName, std::int64_t x, std::int64_t y);
 
+// ---- Tool tips ----
+
+// Gives the control the tool tip `text`, shown while the mouse rests on it; a control
+// has one tip, so a new call replaces the old one (repeating the same call changes
+// nothing). `balloon`: a balloon rather than a plain box; `centred`: under the
+// control's middle rather than at the mouse.
+void AddToolTip(ComponentRef control, std::string_view text, bool balloon, bool centred);
+
 }  // namespace platform

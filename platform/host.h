@@ -74,6 +74,13 @@ public:
     // The 0x00BBGGRR colour of the screen pixel at global x, y, or nothing when it
     // cannot be read (no screen there, or a display that gives no pixels out).
     virtual std::optional<std::int64_t> ScreenPixel(std::int64_t x, std::int64_t y) = 0;
+
+    // ---- Tool tips and the embedded browser ----
+    // The control's tool tip (Control::toolTip) was given or replaced.
+    virtual void ToolTipChanged(Window& w, Control& c) = 0;
+    // A browser control starts loading `address`, an http or https address that
+    // BrowserNavigate checked; returns at once, also while a page is still loading.
+    virtual void NavigateBrowser(Window& w, Control& c, const TextValue& address) = 0;
 };
 
 // ---- The user's actions, fed back by a host. Each updates the model first (telling

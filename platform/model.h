@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,14 @@ struct WindowDefinition {
     std::vector<ControlDefinition> controls;
 };
 
+// A control's tool tip (AddToolTip): one per control, a new one replaces it.
+struct ToolTip {
+    TextValue text;
+    bool balloon = false;  // drawn as a balloon rather than a plain box
+    bool centred = false;  // centred under the control rather than at the mouse
+    friend bool operator==(const ToolTip&, const ToolTip&) = default;
+};
+
 class Control {
 public:
     ComponentId id = 0;
@@ -66,6 +75,7 @@ public:
     ComponentId copiedFrom = 0;       // the source of a CopyComponent copy
     std::string handlerName;          // name whose handlers this control uses (a copy: its source)
     bool inTimerHandler = false;      // timers: a tick's handler is running
+    std::optional<ToolTip> toolTip;   // none until AddToolTip gives it one
 
     std::int64_t Int(PropertyIndex p) const;
     TextValue Text(PropertyIndex p) const;

@@ -12,7 +12,7 @@ build="${LQ_BUILD_DIR:-$root/build}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target startup_bench -j"$(nproc)" >/dev/null
+cmake --build "$build" --target startup_bench lanque-browser -j"$(nproc)" >/dev/null
 bench="$build/bin/startup_bench"
 [ -x "$bench" ] || { echo "bench-startup: $bench was not built" >&2; exit 1; }
 
@@ -36,8 +36,10 @@ export XDG_RUNTIME_DIR="$work/xdg"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 
-# The program writes beside its executable: run a copy in the work folder.
+# The program writes beside its executable: run a copy in the work folder, with the
+# browser plugin beside it as beside the program.
 cp "$bench" "$work/startup_bench"
+[ -f "$build/bin/lanque-browser.so" ] && cp "$build/bin/lanque-browser.so" "$work/"
 
 one_run() {
   ( export LQ_BENCH_T0="$EPOCHREALTIME"; exec "$work/startup_bench" ) 2>>"$work/bench.log"

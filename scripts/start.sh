@@ -14,6 +14,7 @@ bash "$root/scripts/install-deps.sh"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
+# The executable's target also builds the browser plugin beside it.
 cmake --build "$build" --target lanque-assistant -j"$(nproc)"
 program="$build/bin/lanque-assistant"
 

@@ -359,4 +359,18 @@ std::optional<std::int64_t> QtHost::ScreenPixel(std::int64_t x, std::int64_t y)
     return std::int64_t{qRed(rgb)} | (std::int64_t{qGreen(rgb)} << 8) | (std::int64_t{qBlue(rgb)} << 16);
 }
 
+// ---- Tool tips and the embedded browser ----
+
+void QtHost::ToolTipChanged(Window& w, Control& c)
+{
+    if (WindowView* view = ViewOf(w.id))
+        view->applyToolTip(c);
+}
+
+void QtHost::NavigateBrowser(Window& w, Control& c, const TextValue& address)
+{
+    if (WindowView* view = ViewOf(w.id))
+        view->navigateBrowser(c, address);
+}
+
 }  // namespace platform::qt

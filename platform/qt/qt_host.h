@@ -55,6 +55,10 @@ public:
     // ---- Screen pixels ----
     std::optional<std::int64_t> ScreenPixel(std::int64_t x, std::int64_t y) override;
 
+    // Tool tips and the embedded browser.
+    void ToolTipChanged(Window& w, Control& c) override;
+    void NavigateBrowser(Window& w, Control& c, const TextValue& address) override;
+
     WindowView* ViewOf(WindowId id) const;
 
 private:

@@ -1,21 +1,29 @@
 #include "platform/qt/window_view.h"
 
 #include "platform/host.h"
+#include "platform/qt/browser_plugin.h"
 #include "platform/qt/kit_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolTip>
+#include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -26,6 +34,7 @@ namespace {
 struct StyleHints {
     std::optional<Qt::Alignment> align;
     int fontSize = 0;  // pixels
+    QString fontFamily;  // empty: the program's font
     bool bold = false;
     bool link = false;
     // Pixels per space in a one-line caption whose runs of spaces leave gaps for the
@@ -48,6 +57,7 @@ StyleHints ParseHints(const std::string& extra)
     else if (align == QStringLiteral("left"))
         h.align = Qt::AlignLeft | Qt::AlignVCenter;
     h.fontSize = o.value(QStringLiteral("fontSize")).toInt(0);
+    h.fontFamily = o.value(QStringLiteral("fontFamily")).toString();
     h.bold = o.value(QStringLiteral("bold")).toBool(false);
     h.link = o.value(QStringLiteral("link")).toBool(false);
     h.spaceWidth = o.value(QStringLiteral("spaceWidth")).toInt(0);
@@ -110,6 +120,49 @@ std::optional<std::int64_t> VirtualKeyOf(int key)
     default: return std::nullopt;
     }
 }
+
+// Reports the mouse moving over a widget (with mouse tracking, also with no button
+// down): for controls whose window handles EventMouseMoved.
+class MouseMoveRelay : public QObject {
+public:
+    MouseMoveRelay(QWidget* target, std::function<void(QPoint)> moved) : QObject(target), moved_(std::move(moved))
+    {
+        target->setMouseTracking(true);
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove)
+            moved_(static_cast<QMouseEvent*>(e)->position().toPoint());
+        return false;
+    }
+
+private:
+    std::function<void(QPoint)> moved_;
+};
+
+// Shows a widget's tool tip under the middle of the widget instead of at the mouse
+// while the widget's property kCentredTip is true.
+constexpr char kCentredTip[] = "lqCentredTip";
+
+class CentredToolTip : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (e->type() != QEvent::ToolTip || !widget || widget->toolTip().isEmpty() ||
+            !widget->property(kCentredTip).toBool())
+            return false;
+        QToolTip::showText(widget->mapToGlobal(QPoint(widget->width() / 2, widget->height())), widget->toolTip(),
+                           widget);
+        return true;
+    }
+};
 
 bool HasSkin(const Window& w)
 {
@@ -313,6 +366,9 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         widget->setAttribute(Qt::WA_StyledBackground);
         break;
     }
+    case ControlKind::Browser:
+        widget = makeBrowser();
+        break;
     case ControlKind::Timer:
     case ControlKind::Menu:
     case ControlKind::CommonDialog:
@@ -324,8 +380,10 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         break;
     }
 
-    if (hints.fontSize > 0 || hints.bold) {
+    if (hints.fontSize > 0 || hints.bold || !hints.fontFamily.isEmpty()) {
         QFont f = widget->font();
+        if (!hints.fontFamily.isEmpty())
+            f.setFamily(hints.fontFamily);
         if (hints.fontSize > 0)
             f.setPixelSize(hints.fontSize);
         f.setBold(hints.bold);
@@ -334,8 +392,33 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         else
             widget->setFont(f);
     }
+    if (platform::HasHandler(ComponentRef{id_, id}, EventMouseMoved)) {
+        const auto moved = [this, id](QPoint p) { fire(id, EventMouseMoved, p.x(), p.y()); };
+        new MouseMoveRelay(widget, moved);
+        // A scrolling widget gets the mouse in its viewport.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+            new MouseMoveRelay(area->viewport(), [area, moved](QPoint p) { moved(area->viewport()->mapTo(area, p)); });
+    }
     (void)w;
     return widget;
+}
+
+QWidget* WindowView::makeBrowser()
+{
+    // The web engine comes with the first browser control, from the plugin.
+    QString why;
+    if (BrowserProvider* provider = LoadBrowserProvider(&why)) {
+        QWidget* browser = provider->createBrowser(this);
+        browser->setObjectName(QStringLiteral("lqBrowser"));
+        return browser;
+    }
+    std::fprintf(stderr, "lanque-assistant: the embedded browser is not available: %s\n", why.toUtf8().constData());
+    std::fflush(stderr);
+    auto* note = new QLabel(QString::fromUtf8("网页浏览组件未能载入，这里无法显示网页。"), this);
+    note->setObjectName(QStringLiteral("lqBrowserMissing"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    return note;
 }
 
 void WindowView::addControl(Window& w, Control& c)
@@ -655,6 +738,32 @@ void WindowView::setTimer(const Control& c, std::int64_t periodMs)
         connect(timer, &QTimer::timeout, this, [this, id] { platform::TimerTicked(ComponentRef{id_, id}); });
     }
     timer->start(static_cast<int>(std::min<std::int64_t>(periodMs, std::numeric_limits<int>::max())));
+}
+
+void WindowView::applyToolTip(const Control& c)
+{
+    QWidget* widget = widgetOf(c.id);
+    if (!widget || !c.toolTip)
+        return;
+    QString text = ToQ(c.toolTip->text);
+    // The tip is plain text even when it looks like markup.
+    if (Qt::mightBeRichText(text))
+        text = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
+    // One tip per widget: a new one replaces the old. The skin's stylesheet draws
+    // every tip as a balloon.
+    widget->setToolTip(text);
+    if (c.toolTip->centred && !widget->property(kCentredTip).isValid())
+        widget->installEventFilter(new CentredToolTip(widget));
+    widget->setProperty(kCentredTip, c.toolTip->centred);
+}
+
+void WindowView::navigateBrowser(const Control& c, const TextValue& address)
+{
+    BrowserProvider* provider = LoadBrowserProvider(nullptr);
+    QWidget* browser = widgetOf(c.id);
+    const QUrl url(ToQ(address), QUrl::TolerantMode);
+    if (provider && browser && url.isValid())
+        provider->navigate(browser, url);
 }
 
 void WindowView::userChangedPage(ComponentId id, int page)

@@ -38,6 +38,12 @@ public:
     // Starts (period above 0) or stops a timer control's ticks.
     void setTimer(const Control& c, std::int64_t periodMs);
 
+    // ---- Tool tips and the embedded browser ----
+    // Shows the control's tool tip from the model.
+    void applyToolTip(const Control& c);
+    // A browser control starts loading the address (an http or https one).
+    void navigateBrowser(const Control& c, const TextValue& address);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -48,6 +54,7 @@ protected:
 
 private:
     QWidget* makeWidget(Window& w, Control& c);
+    QWidget* makeBrowser();
     void applyAll(Window& w, Control& c);
     void applyGeometry(Control& c);
     void applyIcon(Control& c);

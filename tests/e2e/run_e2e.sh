@@ -2,7 +2,7 @@
 # Runs one end-to-end test of the real GUI:  run_e2e.sh <test script> <binary>
 #
 # Makes a fresh run folder (the program writes images/ and config.ini beside its
-# executable) with a copy of the binary, starts Xvfb on a free display, runs the test
+# executable) with a copy of the binary and its browser plugin, starts Xvfb on a free display, runs the test
 # script with lib.sh sourced, and always ends the program and Xvfb afterwards.
 # Screenshots go to $LQ_SHOTS (default: build/e2e-shots). The test's exit code is
 # this script's exit code; the run folder is kept when the test fails.
@@ -30,6 +30,10 @@ run="$(mktemp -d "${TMPDIR:-/tmp}/lq-e2e-$LQ_TEST_NAME.XXXXXX")"
 export LQ_RUN_DIR="$run"
 export LQ_BIN="$run/$(basename "$binary")"
 cp "$binary" "$LQ_BIN"
+# The browser plugin goes beside the program, where it looks for it; the test helpers
+# (page server, window closer) stay in the build's folder.
+export LQ_BUILD_BIN="$(dirname "$binary")"
+[ -f "$LQ_BUILD_BIN/lanque-browser.so" ] && cp "$LQ_BUILD_BIN/lanque-browser.so" "$run/"
 
 # The program opens web pages through xdg-open: a stand-in records them instead of
 # starting a browser.

@@ -108,6 +108,11 @@ void TestHost::SetClipboardText(const TextValue& text)
 
 void TestHost::OpenUrl(const TextValue& address) { openedUrls.push_back(address); }
 
+void TestHost::NavigateBrowser(Window&, Control& c, const TextValue& address)
+{
+    navigations.push_back({c.def.name, address});
+}
+
 void TestHost::RunLoop()
 {
     while (!quit_) {
@@ -241,6 +246,14 @@ bool KeyDown(WindowRef window, std::int64_t code, std::int64_t shift)
     return true;
 }
 
+bool MoveMouse(WindowRef window, std::string_view control, std::int64_t x, std::int64_t y)
+{
+    auto c = Reachable(window, control);
+    if (c)
+        FireEvent(*c, EventMouseMoved, {x, y});
+    return c.has_value();
+}
+
 TextValue Text(WindowRef window, std::string_view control, PropertyIndex p)
 {
     return ReadUnitText(Unit(window, control), p);
@@ -260,6 +273,11 @@ bool Shown(WindowRef window, std::string_view control)
 {
     auto& w = Live(window);
     return w.IsShown(*w.Find(control));
+}
+
+std::optional<ToolTip> ToolTipOf(WindowRef window, std::string_view control)
+{
+    return ControlOf(Unit(window, control)).toolTip;
 }
 
 TextValue G(std::string_view utf8) { return Utf8ToGbk(utf8); }

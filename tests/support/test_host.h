@@ -99,6 +99,17 @@ public:
     std::vector<std::pair<std::int64_t, std::int64_t>> pixelReads;  // every read, in order
     std::optional<std::int64_t> ScreenPixel(std::int64_t x, std::int64_t y) override;
 
+    // ---- Tool tips and the embedded browser ----
+    // Tips are read from the model (ToolTipOf below); every address a browser control
+    // was told to load, in order.
+    struct Navigation {
+        std::string control;  // UTF-8 control name
+        TextValue address;    // GBK, as BrowserNavigate passed it on
+    };
+    std::vector<Navigation> navigations;
+    void ToolTipChanged(platform::Window&, platform::Control&) override {}
+    void NavigateBrowser(platform::Window& w, platform::Control& c, const TextValue& address) override;
+
 private:
     struct Timer {
         std::string name;
@@ -145,6 +156,8 @@ void CloseWindow(platform::WindowRef window);
 // EventKeyDown with `code` (a virtual-key code) and `shift` (KeyStateShift, ...). A
 // minimised window has no focus: false and nothing raised.
 bool KeyDown(platform::WindowRef window, std::int64_t code, std::int64_t shift = 0);
+// Moves the mouse over the control (raises EventMouseMoved at x, y in the control).
+bool MoveMouse(platform::WindowRef window, std::string_view control, std::int64_t x = 5, std::int64_t y = 5);
 
 // ---- Reading the model ----
 TextValue Text(platform::WindowRef window, std::string_view control,
@@ -152,6 +165,8 @@ TextValue Text(platform::WindowRef window, std::string_view control,
 std::int64_t Int(platform::WindowRef window, std::string_view control, platform::PropertyIndex p);
 std::vector<TextValue> Items(platform::WindowRef window, std::string_view control);
 bool Shown(platform::WindowRef window, std::string_view control);
+// The control's tool tip, as the model keeps it.
+std::optional<platform::ToolTip> ToolTipOf(platform::WindowRef window, std::string_view control);
 
 // GBK <-> UTF-8 for expectations written in UTF-8 source.
 TextValue G(std::string_view utf8);

@@ -1,0 +1,33 @@
+#include "platform/qt/browser_plugin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+namespace platform::qt {
+
+BrowserProvider* LoadBrowserProvider(QString* why)
+{
+    static bool tried = false;
+    static BrowserProvider* provider = nullptr;
+    static QString failure;
+    if (!tried) {
+        tried = true;
+        const QString file =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kBrowserPluginFile));
+        // Never unloaded: the engine it starts lives until the end of the run.
+        auto* loader = new QPluginLoader(file, qApp);
+        loader->setLoadHints(QLibrary::PreventUnloadHint);
+        QObject* instance = loader->instance();
+        provider = qobject_cast<BrowserProvider*>(instance);
+        if (!instance)
+            failure = loader->errorString();
+        else if (!provider)
+            failure = file + QStringLiteral(": not a browser plugin of this program");
+    }
+    if (!provider && why)
+        *why = failure;
+    return provider;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,35 @@
+// The embedded web browser, provided by a plugin beside the executable so that the
+// executable itself never links or loads the web engine: the engine costs start-up
+// time and memory that only the windows with a browser control need.
+#pragma once
+
+#include <QString>
+#include <QtPlugin>
+
+class QUrl;
+class QWidget;
+
+namespace platform::qt {
+
+class BrowserProvider {
+public:
+    virtual ~BrowserProvider() = default;
+    // A browser widget inside `parent`. Its pages keep nothing beyond the run.
+    virtual QWidget* createBrowser(QWidget* parent) = 0;
+    // Starts loading an http or https address in a widget of createBrowser and
+    // returns at once, also while the previous page is still loading.
+    virtual void navigate(QWidget* browser, const QUrl& url) = 0;
+};
+
+// The provider of the browser plugin, loaded on the first call and kept for the rest
+// of the run (never unloaded); nothing when the plugin is missing or unusable, and
+// then `why` says why (the same answer on every later call).
+BrowserProvider* LoadBrowserProvider(QString* why);
+
+// The plugin's file, in the executable's folder.
+inline constexpr char kBrowserPluginFile[] = "lanque-browser.so";
+
+}  // namespace platform::qt
+
+#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/1"
+Q_DECLARE_INTERFACE(platform::qt::BrowserProvider, LQ_BROWSER_PROVIDER_IID)
