@@ -217,14 +217,16 @@ lq_expect_window() {
   lq_wait_window "$1" >/dev/null || lq_fail "expected window '$1'"
 }
 
-# lq_serve FOLDER: serves the folder's files over HTTP on 127.0.0.1 until the test ends
-# and prints the port ("http://127.0.0.1:PORT/name" then gives FOLDER/name; a missing
-# file gets a 404 with an empty body). Call it as port=$(lq_serve DIR).
+# lq_serve FOLDER [REQUEST_LOG]: serves the folder's files over HTTP on 127.0.0.1 until
+# the test ends and prints the port ("http://127.0.0.1:PORT/name" then gives FOLDER/name;
+# a missing file gets a 404 with an empty body). With REQUEST_LOG, the paths asked for
+# (but /favicon.ico) go there, one a line. Call it as port=$(lq_serve DIR).
 lq_serve() {
   local folder=$1 portfile i
   [ -x "${LQ_FILE_SERVER:-}" ] || lq_fail "no file server (LQ_FILE_SERVER; ctest sets it)"
   portfile=$(mktemp -u "$LQ_RUN_DIR/serve-port.XXXXXX")
-  "$LQ_FILE_SERVER" "$folder" "$portfile" >>"$LQ_RUN_DIR/serve.log" 2>&1 &
+  [ -z "${2:-}" ] || : >"$2"
+  "$LQ_FILE_SERVER" "$folder" "$portfile" ${2:+"$2"} >>"$LQ_RUN_DIR/serve.log" 2>&1 &
   echo $! >>"$LQ_RUN_DIR/app.pids"  # ended with the program by run_e2e.sh
   for ((i = 0; i < 100; i++)); do
     [ -s "$portfile" ] && break
@@ -232,4 +234,29 @@ lq_serve() {
   done
   [ -s "$portfile" ] || lq_fail "the file server did not start: $(cat "$LQ_RUN_DIR/serve.log")"
   head -n1 "$portfile"
+}
+
+# lq_requests LOG: the paths of a request log of lq_serve, joined by commas.
+lq_requests() {
+  paste -sd, "$1"
+}
+
+# lq_wait_requests LOG COUNT [SECONDS]: waits until the log holds COUNT requests.
+lq_wait_requests() {
+  local log=$1 count=$2 limit=${3:-$LQ_TIMEOUT} i
+  for ((i = 0; i < limit * 10; i++)); do
+    [ "$(wc -l <"$log")" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  lq_fail "expected $count requests within ${limit}s, got [$(lq_requests "$log")]"
+}
+
+# lq_close_window NAME: asks the window titled NAME to close as a window manager's close
+# button does (xdotool's windowclose would destroy it without the program knowing).
+lq_close_window() {
+  local id
+  [ -x "${LQ_CLOSE_WINDOW:-}" ] || lq_fail "no window closer (LQ_CLOSE_WINDOW; ctest sets it)"
+  id=$(lq_wait_window "$1") || lq_fail "no window '$1' to close"
+  "$LQ_CLOSE_WINDOW" "$id" || lq_fail "could not ask '$1' to close"
+  sleep "$LQ_SETTLE"
 }

@@ -30,10 +30,9 @@ run="$(mktemp -d "${TMPDIR:-/tmp}/lq-e2e-$LQ_TEST_NAME.XXXXXX")"
 export LQ_RUN_DIR="$run"
 export LQ_BIN="$run/$(basename "$binary")"
 cp "$binary" "$LQ_BIN"
-# The browser plugin goes beside the program, where it looks for it; the test helpers
-# (page server, window closer) stay in the build's folder.
-export LQ_BUILD_BIN="$(dirname "$binary")"
-[ -f "$LQ_BUILD_BIN/lanque-browser.so" ] && cp "$LQ_BUILD_BIN/lanque-browser.so" "$run/"
+# The browser plugin goes beside the program, where the program looks for it.
+plugin="$(dirname "$binary")/lanque-browser.so"
+[ -f "$plugin" ] && cp "$plugin" "$run/"
 
 # The program opens web pages through xdg-open: a stand-in records them instead of
 # starting a browser.
