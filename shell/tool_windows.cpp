@@ -9,6 +9,7 @@
 #include "generators/side_module_window.h"
 #include "utilities/image_address_replacer_window.h"
 #include "utilities/screen_color_picker_window.h"
+#include "utilities/traffic_tool_window.h"
 
 #include <array>
 
@@ -24,6 +25,7 @@ std::span<const ToolWindow> ToolWindows()
         ToolWindow{"超级按钮EX_店铺收藏", &FavoriteLinkWindow},
         ToolWindow{"超级按钮EX__店铺尾页模块", &ShopFooterWindow},
         ToolWindow{"超级按钮EX__客服中心模块", &ServiceCenterModuleWindow},
+        ToolWindow{"超级按钮EX_刷流量", &TrafficToolWindow},
     };
     return kTools;
 }

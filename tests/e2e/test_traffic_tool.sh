@@ -1,0 +1,182 @@
+# The page-visit tool in the real GUI, its browser loading pages from a loopback
+# server: two addresses, a total of 3 at 60 a minute visit pages 1, 2, 1 and end with
+# the congratulation. Closing the window (as a window manager asks) saves the addresses
+# to config.ini in GBK; reopened, they come back and the visits go on in turn. The web
+# engine is mapped only once the tool opens. Its renderer runs in Chromium's sandbox
+# (Seccomp: 2) for a normal user; as root the sandbox is off and the error output says so.
+
+TITLE="爆刷流量工具"
+ROOT_NOTE="lanque-assistant: running as root: the embedded browser runs unsandboxed"
+
+# Window coordinates of the tool (a plain window; the group box sits at 2,5 and the
+# places in it are relative to it): address box i at 79,29+36(i-1) (300x24; box 5 one
+# pixel lower), total 584,25, rate 584,61 (48x24), 开始 498,170 (64x32).
+ADDRESS_X=229
+address_y() { echo $((41 + 36 * ($1 - 1))); }
+TOTAL_XY="608 37"
+RATE_XY="608 73"
+START_XY="530 186"
+
+# open_tool: 实用工具 (140,30, 90x100) shows page 2, whose 刷流量工具 button sits at
+# page 384,32 = window 384,161 (80x80).
+open_tool() {
+  lq_click "$LQ_MAIN_TITLE" 185 80
+  lq_click "$LQ_MAIN_TITLE" 424 201
+  lq_wait_window "$TITLE" 30 >/dev/null || lq_fail "the page-visit tool did not open"
+  sleep 1
+}
+
+# set_box X Y TEXT: replaces the text of the edit box at X,Y of the tool.
+set_box() {
+  lq_click "$TITLE" "$1" "$2"
+  lq_key ctrl+a
+  lq_type "$3"
+}
+
+# start_and_wait_done: 开始, then the congratulation box, which Return closes.
+start_and_wait_done() {
+  lq_click "$TITLE" $START_XY
+  lq_wait_window "信息：" 30 >/dev/null || lq_fail "no congratulation after the visits"
+}
+close_box() {
+  lq_focus "信息："
+  lq_key Return
+  lq_wait_window_gone "信息：" 5 || lq_fail "the message did not close on Return"
+}
+
+# web_engine_maps PID: how many mappings of the web engine's libraries the process has.
+web_engine_maps() {
+  grep -c 'WebEngine' "/proc/$1/maps" || true
+}
+
+# sandboxed_renderer USER: the pid of a web engine process of USER under seccomp
+# filtering (Seccomp: 2). The renderer keeps the zygote's command line, so it is
+# found by its status, not by its arguments.
+sandboxed_renderer() {
+  local uid d
+  uid=$(id -u "$1")
+  for d in /proc/[0-9]*; do
+    case "$(readlink "$d/exe" 2>/dev/null)" in */QtWebEngineProcess) ;; *) continue ;; esac
+    if awk -v uid="$uid" '$1 == "Uid:" && $2 == uid {u = 1} $1 == "Seccomp:" && $2 == 2 {s = 1}
+                          END {exit !(u && s)}' "$d/status" 2>/dev/null; then
+      echo "${d#/proc/}"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The pages, served with a log of the paths the browser asks for.
+PAGES="$LQ_RUN_DIR/pages"
+LOG="$LQ_RUN_DIR/requests.log"
+mkdir -p "$PAGES"
+for page in p1 p2 as-nobody; do
+  printf '<!DOCTYPE html><html><head><meta charset="utf-8"><title>%s</title></head>
+<body style="background:#E8F1FB;font:32px sans-serif"><h1>Page %s</h1></body></html>\n' "$page" "$page" >"$PAGES/$page.html"
+done
+BASE="127.0.0.1:$(lq_serve "$PAGES" "$LOG")"
+
+# ---- First run: visits, the congratulation, the settings file ----
+lq_start
+lq_click "$LQ_MAIN_TITLE" 185 80
+lq_expect_eq 0 "$(web_engine_maps "$LQ_APP_PID")" "web engine mappings before the tool opens"
+open_tool
+[ "$(web_engine_maps "$LQ_APP_PID")" -gt 0 ] || lq_fail "the web engine was not loaded with the tool"
+lq_mouse_away
+lq_window_shot "$TITLE" opened
+
+# Box 1 without a scheme (the browser puts http:// in front), box 2 with one.
+set_box $ADDRESS_X "$(address_y 1)" "$BASE/p1.html"
+set_box $ADDRESS_X "$(address_y 2)" "http://$BASE/p2.html"
+set_box $TOTAL_XY 3
+set_box $RATE_XY 60
+lq_mouse_away
+lq_window_shot "$TITLE" filled
+
+start_and_wait_done
+lq_wait_requests "$LOG" 3
+lq_expect_eq "/p1.html,/p2.html,/p1.html" "$(lq_requests "$LOG")" "pages visited"
+sleep 1
+lq_screenshot congratulation
+close_box
+lq_mouse_away
+lq_window_shot "$TITLE" done
+
+if [ "$(id -u)" -eq 0 ]; then
+  grep -qxF "$ROOT_NOTE" "$LQ_RUN_DIR/app.log" || lq_fail "no note on the error output that the browser runs unsandboxed"
+  lq_log "ok: as root the browser runs unsandboxed and says so"
+else
+  pid=$(sandboxed_renderer "$(id -un)") || lq_fail "no web engine process under seccomp filtering"
+  lq_log "ok: renderer $pid has Seccomp: 2"
+  ! grep -qF "$ROOT_NOTE" "$LQ_RUN_DIR/app.log" || lq_fail "the root note showed for a normal user"
+fi
+
+# Closing the window saves the five addresses in the tool's section, in GBK.
+lq_close_window "$TITLE"
+lq_wait_window_gone "$TITLE" 10 || lq_fail "the tool did not close"
+printf '[刷流量工具]\r\n网址1=%s/p1.html\r\n网址2=http://%s/p2.html\r\n网址3=\r\n网址4=\r\n网址5=\r\n' "$BASE" "$BASE" |
+  iconv -f UTF-8 -t GBK >"$LQ_RUN_DIR/expected-config.ini"
+cmp "$LQ_RUN_DIR/expected-config.ini" "$LQ_RUN_DIR/config.ini" || lq_fail "config.ini is not as expected"
+lq_log "ok: config.ini holds the two addresses in GBK"
+
+# Reopened: the addresses are back, total and rate are not. The last visit went to
+# box 1, so two more visits go to box 2, then box 1.
+open_tool
+lq_mouse_away
+lq_window_shot "$TITLE" reopened
+set_box $TOTAL_XY 2
+set_box $RATE_XY 60
+start_and_wait_done
+lq_wait_requests "$LOG" 5
+lq_expect_eq "/p1.html,/p2.html,/p1.html,/p2.html,/p1.html" "$(lq_requests "$LOG")" "pages visited after reopening"
+close_box
+
+# Closing every window ends the run cleanly.
+lq_close_window "$TITLE"
+lq_wait_window_gone "$TITLE" 10 || lq_fail "the tool did not close"
+lq_click "$LQ_MAIN_TITLE" 735 12
+lq_wait_exit 20
+lq_expect_eq 0 "$LQ_EXIT_CODE" "exit code"
+
+# ---- As root: one more run as an unprivileged user, with the sandbox on ----
+if [ "$(id -u)" -eq 0 ]; then
+  user=nobody
+  udir=$(mktemp -d "${TMPDIR:-/tmp}/lq-e2e-traffic-$user.XXXXXX")
+  mkdir -p "$udir/xdg" "$udir/home"
+  chmod 700 "$udir/xdg"
+  chmod 755 "$udir"
+  cp "$LQ_BIN" "$LQ_RUN_DIR/lanque-browser.so" "$udir/"
+  chown -R "$user" "$udir"
+  (
+    cd "$udir" &&
+      exec setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
+        env HOME="$udir/home" XDG_RUNTIME_DIR="$udir/xdg" "./$(basename "$LQ_BIN")" >>"$udir/app.log" 2>&1
+  ) &
+  LQ_APP_PID=$!
+  echo "$LQ_APP_PID" >>"$LQ_RUN_DIR/app.pids"
+  lq_wait_window "$LQ_MAIN_TITLE" >/dev/null || lq_fail "the main window did not appear for $user"
+  lq_expect_eq "$(id -u "$user")" "$(awk '$1 == "Uid:" {print $2}' "/proc/$LQ_APP_PID/status")" "user of the program"
+
+  open_tool
+  set_box $ADDRESS_X "$(address_y 1)" "$BASE/as-$user.html"
+  set_box $TOTAL_XY 1
+  set_box $RATE_XY 60
+  start_and_wait_done
+  lq_wait_requests "$LOG" 6
+  lq_expect_eq "/p1.html,/p2.html,/p1.html,/p2.html,/p1.html,/as-$user.html" "$(lq_requests "$LOG")" \
+    "pages visited as $user"
+  sleep 1
+  lq_screenshot "as-$user"
+  pid=$(sandboxed_renderer "$user") || { cat "$udir/app.log"; lq_fail "no web engine process of $user under seccomp filtering"; }
+  lq_log "ok: renderer $pid of $user has Seccomp: 2"
+  ! grep -qF "$ROOT_NOTE" "$udir/app.log" || lq_fail "the root note showed for $user"
+  close_box
+  lq_close_window "$TITLE"
+  lq_wait_window_gone "$TITLE" 10 || lq_fail "the tool did not close for $user"
+  [ -s "$udir/config.ini" ] || lq_fail "no config.ini in $user's run folder"
+  lq_click "$LQ_MAIN_TITLE" 735 12
+  lq_wait_exit 20
+  lq_expect_eq 0 "$LQ_EXIT_CODE" "exit code as $user"
+  { echo "---- program output as $user ----"; cat "$udir/app.log"; } >>"$LQ_RUN_DIR/app.log"
+  rm -rf "$udir"
+fi
