@@ -38,21 +38,36 @@ lq_window_id() {
 }
 
 # lq_wait_window NAME [SECONDS]: waits for the window titled NAME and prints its id.
+# It searches afresh until the time is up: one search ends at once, finding nothing,
+# when a window goes away while it runs (an X error), as windows do while the web
+# engine starts.
 lq_wait_window() {
-  local name=$1 limit=${2:-$LQ_TIMEOUT} id
-  id=$(timeout "$limit" xdotool search --sync --onlyvisible --name "$(lq_title_regex "$name")" 2>/dev/null | head -n1)
-  if [ -z "$id" ]; then
-    lq_log "no window titled '$name' within ${limit}s"
-    return 1
-  fi
-  echo "$id"
+  local name=$1 limit=${2:-$LQ_TIMEOUT} id deadline
+  deadline=$((SECONDS + limit))
+  while :; do
+    id=$(lq_window_id "$name")
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.1
+  done
+  lq_log "no window titled '$name' within ${limit}s"
+  return 1
 }
 
-# lq_wait_window_gone NAME [SECONDS]: waits until no visible window is titled NAME.
+# lq_wait_window_gone NAME [SECONDS]: waits until no visible window is titled NAME, in
+# two searches in a row (one that failed on an X error finds nothing too).
 lq_wait_window_gone() {
-  local name=$1 limit=${2:-$LQ_TIMEOUT} i
+  local name=$1 limit=${2:-$LQ_TIMEOUT} i misses=0
   for ((i = 0; i < limit * 10; i++)); do
-    [ -z "$(lq_window_id "$name")" ] && return 0
+    if [ -z "$(lq_window_id "$name")" ]; then
+      misses=$((misses + 1))
+      [ "$misses" -ge 2 ] && return 0
+    else
+      misses=0
+    fi
     sleep 0.1
   done
   return 1
