@@ -54,3 +54,18 @@ void FreeGlobals()
     Release(FullScreenContent);
     ServiceKeyNames.Clear();
 }
+
+void ResetGlobalsForTests()
+{
+    FreeGlobals();
+    NavColorValue = 0;
+    WangwangCount = 0;
+    LinkCount = 0;
+    CurrentPicture = {};
+    CurrentLabel = {};
+    ServiceRowCount = 0;
+    ServiceCenterRowSource = {};
+    ServiceCenterLastRow = {};
+    VisitIndex = 0;
+    InitGlobals();
+}

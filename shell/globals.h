@@ -37,5 +37,7 @@ extern ComponentRef ServiceCenterLastRow;     // service centre
 extern std::int32_t VisitIndex;         // page-visit tool
 
 void InitGlobals();
+// Tests run many programs in one process: every global back to its start-of-run value.
+void ResetGlobalsForTests();
 // The end-of-run routine: releases every list and text.
 void FreeGlobals();

@@ -70,12 +70,21 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # A free display: Xvfb picks the number and writes it to the file when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$run/display" 2>"$run/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 200); do
+# Tests start in parallel, and two servers starting at once may pick the same number:
+# the loser ends at once ("server already running"), so it tries again.
+for attempt in 1 2 3 4 5; do
+  : >"$run/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$run/display" 2>"$run/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 1 200); do
+    [ -s "$run/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
   [ -s "$run/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.05
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+  sleep "0.$((RANDOM % 5 + 1))"
 done
 if [ ! -s "$run/display" ]; then
   echo "e2e: Xvfb did not start:" >&2

@@ -136,7 +136,7 @@ void WindowTest::SetUp()
 {
     ResetRuntimeForTests();
     RuntimeStartup(host);
-    InitGlobals();
+    ResetGlobalsForTests();
 }
 
 void WindowTest::TearDown()

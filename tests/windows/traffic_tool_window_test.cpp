@@ -48,12 +48,6 @@ State Visiting(std::int64_t period, const char* counter) { return {false, "å¼€å§
 
 class TrafficToolTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        VisitIndex = 0;  // as at the start of a run; the test process runs many
-    }
-
     fs::path SettingsFile() const { return runDirectory_.path() / "config.ini"; }
     void PutSettings(const TextValue& gbk) const { std::ofstream(SettingsFile(), std::ios::binary) << gbk; }
     std::optional<TextValue> Settings() const
