@@ -275,3 +275,10 @@ lq_close_window() {
   "$LQ_CLOSE_WINDOW" "$id" || lq_fail "could not ask '$1' to close"
   sleep "$LQ_SETTLE"
 }
+
+# ImageMagick's own convert, for pictures a test makes or measures: not a stand-in that
+# may come first on PATH.
+LQ_IM=convert
+for c in /usr/bin/convert-im6.q16 /usr/bin/convert; do
+  if [ -x "$c" ]; then LQ_IM=$c; break; fi
+done

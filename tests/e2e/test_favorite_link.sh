@@ -5,10 +5,7 @@
 
 LQ_FAV_TITLE="店铺收藏代码"
 
-IM=convert
-for c in /usr/bin/convert-im6.q16 /usr/bin/convert; do
-  if [ -x "$c" ]; then IM=$c; break; fi
-done
+IM=$LQ_IM
 
 # ---- The loopback server's files ----
 site="$LQ_RUN_DIR/site"

@@ -6,11 +6,7 @@
 
 LQ_SC_TITLE="客服中心模块工具（侧边）"
 
-# ImageMagick's own convert, not a stand-in that may come first on PATH.
-IM=convert
-for c in /usr/bin/convert-im6.q16 /usr/bin/convert; do
-  if [ -x "$c" ]; then IM=$c; break; fi
-done
+IM=$LQ_IM
 
 # ---- The loopback server's files ----
 site="$LQ_RUN_DIR/site"

@@ -2,12 +2,12 @@
 // button code on the clipboard, the picture preview and the click that opens the address.
 #include "generators/favorite_link_window.h"
 #include "platform/files.h"
-#include "platform/http.h"
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "shell/globals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,24 +75,18 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "favorite_link_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        runDirectory_ = pattern;
-        SetRunDirectoryForTests(runDirectory_.string());
-        savedLimits_ = HttpReadFileLimits();
-        HttpReadFileLimits().connectTimeoutMs = 2000;
-        HttpReadFileLimits().totalTimeoutMs = 5000;
+        runDirectory_.emplace("favorite_link");
+        httpLimits_.emplace();
         Open(FavoriteLinkWindow);
     }
     void TearDown() override
     {
-        HttpReadFileLimits() = savedLimits_;
-        SetRunDirectoryForTests({});
-        fs::remove_all(runDirectory_);
+        httpLimits_.reset();
+        runDirectory_.reset();
         WindowTest::TearDown();
     }
 
-    fs::path Images() const { return runDirectory_ / "images"; }
+    fs::path Images() const { return runDirectory_->path() / "images"; }
     fs::path TempPicture() const { return Images() / "temp_image.jpg"; }
 
     void Address(const std::string& text) { ASSERT_TRUE(Type(FavoriteLinkWindow, "编辑框EX1", G(text))); }
@@ -119,8 +114,8 @@ protected:
         EXPECT_EQ(U(box.text), kNoMarker);
     }
 
-    fs::path runDirectory_;
-    HttpLimits savedLimits_;
+    std::optional<test_support::TemporaryRunDirectory> runDirectory_;
+    std::optional<test_support::ShortHttpLimits> httpLimits_;
 };
 
 // ---- The template and the window at opening ----

@@ -4,9 +4,9 @@
 #include "generators/shop_footer_window.h"
 #include "generators/templates/shop_footer_templates.h"
 #include "platform/files.h"
-#include "platform/http.h"
 #include "platform/resources.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -14,6 +14,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -171,25 +172,17 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "shop_footer_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        runDirectory_ = pattern;
-        SetRunDirectoryForTests(runDirectory_.string());
-        savedLimits_ = HttpReadFileLimits();
-        HttpReadFileLimits().connectTimeoutMs = 2000;
-        HttpReadFileLimits().totalTimeoutMs = 5000;
+        runDirectory_.emplace("shop_footer");
+        httpLimits_.emplace();
     }
     void TearDown() override
     {
-        HttpReadFileLimits() = savedLimits_;
-        SetRunDirectoryForTests({});
-        fs::permissions(runDirectory_ / "config.ini", fs::perms::owner_all, fs::perm_options::add,
-                        ignoredError_);
-        fs::remove_all(runDirectory_);
+        httpLimits_.reset();
+        runDirectory_.reset();
         WindowTest::TearDown();
     }
 
-    fs::path Config() const { return runDirectory_ / "config.ini"; }
+    fs::path Config() const { return runDirectory_->path() / "config.ini"; }
     // The file's bytes (GBK), written from UTF-8 text.
     void WriteConfig(const std::string& utf8) const { std::ofstream(Config(), std::ios::binary) << G(utf8); }
     std::string ReadConfig() const
@@ -251,9 +244,8 @@ protected:
     bool Preview() { return Click(ShopFooterWindow, "按钮EX_效果"); }
     bool Generate() { return Click(ShopFooterWindow, "按钮EX_代码"); }
 
-    fs::path runDirectory_;
-    HttpLimits savedLimits_;
-    std::error_code ignoredError_;
+    std::optional<test_support::TemporaryRunDirectory> runDirectory_;
+    std::optional<test_support::ShortHttpLimits> httpLimits_;
 };
 
 // ---- The template ----
