@@ -7,6 +7,7 @@
 #include "shell/globals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/picture_server.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
@@ -26,11 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shop page of the worked example, a page without the favourites address, a UTF-8
-// page and a picture.
+// The shop page of the worked example, a page without the favourites address and a
+// UTF-8 page, beside the picture server's pictures (/pic.gif is a 41x17 GIF).
 void ServeShop(httplib::Server& server)
 {
-    const std::map<std::string, std::string> files = {
+    const std::map<std::string, std::string> pages = {
         {"/shop.htm",
          "<html><body><a class=\"fav\" "
          "href=\"//favorite.taobao.com/popup/add_collection.htm?id=12345678&amp;itemtype=0&amp;scjjc=1\">"
@@ -38,22 +39,16 @@ void ServeShop(httplib::Server& server)
         {"/other.htm", "<html><body><a href=\"//favorite.taobao.com/popup/other.htm?id=1\">x</a></body></html>"},
         // A 3-byte character right before the marker and right before a ";".
         {"/utf8.htm", "<p>收藏本店：//favorite.taobao.com/popup/add_collection.htm?t=中;x=1\">"},
-        {"/fav.gif", test_support::AsString(test_support::Gif(41, 17))},
     };
-    server.Get(".*", [files](const httplib::Request& req, httplib::Response& res) {
-        const auto file = files.find(req.path);
-        if (file == files.end()) {
-            res.status = 404;
-            res.set_content("<html><body><h1>404 Not Found</h1></body></html>", "text/html");
-            return;
-        }
-        res.set_content(file->second, "text/html");
-    });
+    for (const auto& [path, page] : pages)
+        server.Get(path, [page](const httplib::Request&, httplib::Response& res) {
+            res.set_content(page, "text/html");
+        });
 }
 
-class ShopServer : public test_support::LoopbackServer {
+class ShopServer : public test_support::PictureServer {
 public:
-    ShopServer() : LoopbackServer(ServeShop) {}
+    ShopServer() : PictureServer(ServeShop) {}
 };
 
 // The stored template, typed out from its two lines.
@@ -165,7 +160,7 @@ TEST_F(FavoriteLinkTest, WorkedExampleGivesTheCodeAndShowsTheBareAddress)
     EXPECT_TRUE(Shown(FavoriteLinkWindow, "编辑框EX3"));
     EXPECT_FALSE(Shown(FavoriteLinkWindow, "图片框EX1"));
     EXPECT_EQ(server.Requests("/shop.htm"), 1);
-    EXPECT_EQ(server.Requests("/fav.gif"), 0) << "generating downloads no picture";
+    EXPECT_EQ(server.Requests("/pic.gif"), 0) << "generating downloads no picture";
 }
 
 TEST_F(FavoriteLinkTest, AnEmptyPictureAddressLeavesAnEmptySrc)
@@ -256,19 +251,19 @@ TEST_F(FavoriteLinkTest, PreviewGeneratesThenShowsThePicture)
     ShopServer server;
     ASSERT_FALSE(fs::exists(Images())) << "the run directory starts without an images folder";
     Address(server.Url("/shop.htm"));
-    Picture(server.Url("/fav.gif"));
+    Picture(server.Url("/pic.gif"));
     ASSERT_TRUE(Preview());
 
     EXPECT_TRUE(host.boxes.empty());
     ASSERT_EQ(host.clipboardWrites.size(), 1u);
     EXPECT_EQ(U(*host.clipboard), "<P style=\"text-align: center;\">\r\n<A href=\"" + kExampleLink +
-                                      "\" target=_blank><IMG src=\"" + server.Url("/fav.gif") + "\"></A> </P>");
+                                      "\" target=_blank><IMG src=\"" + server.Url("/pic.gif") + "\"></A> </P>");
     EXPECT_EQ(ShownPicture(), test_support::Gif(41, 17));
     EXPECT_TRUE(Shown(FavoriteLinkWindow, "图片框EX1"));
     EXPECT_FALSE(Shown(FavoriteLinkWindow, "编辑框EX3"));
     EXPECT_TRUE(fs::is_directory(Images())) << "the missing images folder is made";
     EXPECT_FALSE(fs::exists(TempPicture())) << "the temporary picture is removed";
-    EXPECT_EQ(server.Requests("/fav.gif"), 1);
+    EXPECT_EQ(server.Requests("/pic.gif"), 1);
 
     // Generating again brings the address back in place of the picture.
     ASSERT_TRUE(Generate());
@@ -290,7 +285,7 @@ TEST_F(FavoriteLinkTest, PreviewWithoutTheMarkerShowsItsBoxAndThePictureAllTheSa
 {
     ShopServer server;
     Address(server.Url("/other.htm"));
-    Picture(server.Url("/fav.gif"));
+    Picture(server.Url("/pic.gif"));
     ASSERT_TRUE(Preview());
     ASSERT_EQ(host.boxes.size(), 1u);
     ExpectNoMarkerBox(host.boxes[0]);
@@ -320,11 +315,11 @@ TEST_F(FavoriteLinkTest, PreviewOfAPictureThatCannotBeHadShowsNothingAndSaysNoth
 {
     ShopServer server;
     Address(server.Url("/shop.htm"));
-    Picture(server.Url("/fav.gif"));
+    Picture(server.Url("/pic.gif"));
     ASSERT_TRUE(Preview());
     ASSERT_FALSE(ShownPicture().empty());
 
-    Picture("http://127.0.0.1:" + std::to_string(test_support::DeadPort()) + "/fav.gif");
+    Picture("http://127.0.0.1:" + std::to_string(test_support::DeadPort()) + "/pic.gif");
     ASSERT_TRUE(Preview());
     EXPECT_TRUE(ShownPicture().empty()) << "the earlier picture does not stay";
     EXPECT_TRUE(host.boxes.empty());
@@ -338,7 +333,7 @@ TEST_F(FavoriteLinkTest, PreviewWhenTheTemporaryFileCannotBeWrittenShowsNothing)
     ShopServer server;
     { std::ofstream(Images()) << "not a folder"; }
     Address(server.Url("/shop.htm"));
-    Picture(server.Url("/fav.gif"));
+    Picture(server.Url("/pic.gif"));
     ASSERT_TRUE(Preview());
     EXPECT_TRUE(ShownPicture().empty());
     EXPECT_TRUE(host.boxes.empty());
