@@ -54,6 +54,7 @@ void OnLoad(const EventArgs& args)
 void OnSave(const EventArgs&)
 {
     const TextValue file = SettingsFile();
+    const IniWriteBatch batch(file);  // the 24 keys in one write of the file
     for (int n = 1; n <= kFieldCount; ++n)
         WriteIniValue(file, Section(), Key(n), FieldText(kFirstField - 1 + n));
 }
