@@ -12,10 +12,7 @@ LQ_CR_MESSAGE="温馨提示 :"
 # ---- Pictures on a loopback server ----
 pictures="$LQ_RUN_DIR/served"
 mkdir -p "$pictures"
-IM=convert
-for c in /usr/bin/convert-im6.q16 /usr/bin/convert; do
-  if [ -x "$c" ]; then IM=$c; break; fi
-done
+IM=$LQ_IM
 "$IM" -size 1920x500 gradient:'#FF7A59-#FFD36B' -quality 80 "$pictures/banner.jpg"
 "$IM" -size 1920x500 gradient:'#3D8FEA-#74BDFB' "$pictures/banner.png"
 
