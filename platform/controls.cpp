@@ -122,6 +122,12 @@ std::unique_ptr<Control> MakeControl(const ControlDefinition& d)
     p[PropertyTimerPeriod] = d.timerPeriod;
     p[PropertyColor] = d.color & kColorMask;
     p[PropertyEditText] = d.editText;
+    if (d.kind == ControlKind::CommonDialog) {
+        p[PropertyDialogFontName] = d.fontName;
+        p[PropertyDialogFontSize] = d.fontSize;
+        p[PropertyDialogBold] = std::int64_t{d.fontBold};
+        p[PropertyDialogColor] = d.color & kColorMask;
+    }
     return c;
 }
 
@@ -719,6 +725,63 @@ void AddToolTip(ComponentRef control, std::string_view text, bool balloon, bool 
         return;
     c.toolTip = std::move(tip);
     CurrentHost().ToolTipChanged(*FindWindow(control.window), c);
+}
+
+// ---- Label fonts ----
+
+void WriteUnitFontField(ComponentRef c, FontField field, PropertyValue value)
+{
+    auto& control = ControlOf(c);
+    switch (field) {
+    case FontFieldBold:
+        control.font.bold = ToInt(value) != 0;
+        break;
+    case FontFieldSize:
+        control.font.points = ToInt(value);
+        break;
+    case FontFieldName:
+        control.font.face = ToText(value);
+        break;
+    default:
+        return;
+    }
+    Notify(c, PropertyFont);
+}
+
+PropertyValue ReadUnitFontField(ComponentRef c, FontField field)
+{
+    const auto& font = ControlOf(c).font;
+    switch (field) {
+    case FontFieldBold:
+        return std::int64_t{font.bold.value_or(false)};
+    case FontFieldSize:
+        return font.points.value_or(0);
+    case FontFieldName:
+        return font.face.value_or(TextValue{});
+    }
+    return std::int64_t{0};
+}
+
+// ---- The font dialog ----
+
+bool OpenCommonDialog(ComponentRef dialog)
+{
+    const auto& c = ControlOf(dialog);
+    const FontChoice current{c.Text(PropertyDialogFontName), c.Int(PropertyDialogFontSize),
+                             c.Int(PropertyDialogBold) != 0, c.Int(PropertyDialogColor) & kColorMask};
+    const auto chosen = CurrentHost().ChooseFont(current);
+    // The dialog is modal, but its window may still have gone meanwhile.
+    auto* w = FindWindow(dialog.window);
+    auto* still = w ? w->Find(dialog.component) : nullptr;
+    if (!chosen || !still)
+        return false;
+    still->properties[PropertyDialogFontName] = chosen->face;
+    still->properties[PropertyDialogFontSize] = chosen->points;
+    still->properties[PropertyDialogBold] = std::int64_t{chosen->bold};
+    still->properties[PropertyDialogColor] = chosen->color & kColorMask;
+    for (PropertyIndex p : {PropertyDialogFontName, PropertyDialogFontSize, PropertyDialogBold, PropertyDialogColor})
+        Notify(dialog, p);
+    return true;
 }
 
 }  // namespace platform

@@ -191,4 +191,23 @@ void ShowPopupMenu(WindowRef cls, std::string_view menuName, std::int64_t x, std
 // control's middle rather than at the mouse.
 void AddToolTip(ComponentRef control, std::string_view text, bool balloon, bool centred);
 
+// ---- Label fonts: PropertyFont, read and written one field at a time ----
+
+enum FontField : int {
+    FontFieldBold = 1,  // 1 bold, 0 regular
+    FontFieldSize = 5,  // points, kept as written (the host draws 0 or below at its own size)
+    FontFieldName = 6,  // face name
+};
+// Writes never raise an event. A field never written reads as 0 or the empty text and
+// leaves the skin's font in place.
+void WriteUnitFontField(ComponentRef c, FontField field, PropertyValue value);
+PropertyValue ReadUnitFontField(ComponentRef c, FontField field);
+
+// ---- The font dialog (通用对话框) ----
+
+// Shows the font dialog with the dialog control's face, size, boldness and colour.
+// When the user confirms, the choice goes into PropertyDialogFontName, PropertyDialogFontSize,
+// PropertyDialogBold and PropertyDialogColor and the result is true; a cancel writes nothing.
+bool OpenCommonDialog(ComponentRef dialog);
+
 }  // namespace platform

@@ -22,6 +22,15 @@ struct MenuEntry {
     TextValue shortcut;
 };
 
+// What the font dialog shows and gives back.
+struct FontChoice {
+    TextValue face;
+    std::int64_t points = 0;
+    bool bold = false;
+    std::int64_t color = 0;  // 0x00BBGGRR
+    friend bool operator==(const FontChoice&, const FontChoice&) = default;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -81,6 +90,11 @@ public:
     // A browser control starts loading `address`, an http or https address that
     // BrowserNavigate checked; returns at once, also while a page is still loading.
     virtual void NavigateBrowser(Window& w, Control& c, const TextValue& address) = 0;
+
+    // ---- The font dialog ----
+    // Shows the modal font dialog starting at `current`; the user's choice, or nothing
+    // when cancelled.
+    virtual std::optional<FontChoice> ChooseFont(const FontChoice& current) = 0;
 };
 
 // ---- The user's actions, fed back by a host. Each updates the model first (telling

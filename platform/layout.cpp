@@ -124,6 +124,9 @@ WindowDefinition ParseLayout(std::string_view text, std::string_view resourceNam
             d.container = c.value("container", std::string{});
             d.page = c.value("page", std::int64_t{0});
             d.menu = c.value("menu", std::string{});
+            d.fontName = GbkField(c, "fontName");
+            d.fontSize = c.value("fontSize", std::int64_t{0});
+            d.fontBold = c.value("fontBold", false);
             if (auto s = c.find("style"); s != c.end())
                 d.extra = s->dump();
 

@@ -46,6 +46,11 @@ struct ControlDefinition {
     std::int64_t page = 0;            // tab page (1-based) when the container is a tab control
     std::string menu;                 // menu items: the menu they belong to
     std::string extra;                // kind-specific settings the host reads (UTF-8 JSON)
+
+    // Font dialogs (通用对话框): the font they start with.
+    TextValue fontName;
+    std::int64_t fontSize = 0;        // points
+    bool fontBold = false;            // its colour is `color`
 };
 
 struct WindowDefinition {
@@ -76,6 +81,15 @@ public:
     std::string handlerName;          // name whose handlers this control uses (a copy: its source)
     bool inTimerHandler = false;      // timers: a tick's handler is running
     std::optional<ToolTip> toolTip;   // none until AddToolTip gives it one
+
+    // A label's font as the program set it, field by field (PropertyFont); a field not
+    // set yet is the skin's.
+    struct FontFields {
+        std::optional<bool> bold;
+        std::optional<std::int64_t> points;
+        std::optional<TextValue> face;
+    };
+    FontFields font;
 
     std::int64_t Int(PropertyIndex p) const;
     TextValue Text(PropertyIndex p) const;

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_host.h"
 
+#include "platform/qt/font_dialog.h"
 #include "platform/qt/kit_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_view.h"
@@ -371,6 +372,13 @@ void QtHost::NavigateBrowser(Window& w, Control& c, const TextValue& address)
 {
     if (WindowView* view = ViewOf(w.id))
         view->navigateBrowser(c, address);
+}
+
+// ---- The font dialog ----
+
+std::optional<FontChoice> QtHost::ChooseFont(const FontChoice& current)
+{
+    return AskFont(nullptr, current);
 }
 
 }  // namespace platform::qt

@@ -59,6 +59,9 @@ public:
     void ToolTipChanged(Window& w, Control& c) override;
     void NavigateBrowser(Window& w, Control& c, const TextValue& address) override;
 
+    // ---- The font dialog ----
+    std::optional<FontChoice> ChooseFont(const FontChoice& current) override;
+
     WindowView* ViewOf(WindowId id) const;
 
 private:

@@ -320,6 +320,19 @@ void SkinLabel::paintEvent(QPaintEvent*)
     if (height() >= 2 * fm.height())
         flags |= Qt::TextWordWrap;
     const QRect r = rect().adjusted(link_ ? 2 : 0, 0, link_ ? -2 : 0, 0);
+    if (height() < fm.height() && !text_.isEmpty() && !text_.contains(QLatin1Char('\n'))) {
+        // A label lower than its line (a divider of dashes) shows the middle of the
+        // text's ink, not the top of the line.
+        const QRect ink = fm.tightBoundingRect(text_);
+        const int advance = fm.horizontalAdvance(text_);
+        int x = r.left();
+        if (alignment_ & Qt::AlignHCenter)
+            x = r.left() + (r.width() - advance) / 2;
+        else if (alignment_ & Qt::AlignRight)
+            x = r.right() + 1 - advance;
+        p.drawText(QPointF(x, height() / 2.0 - (ink.top() + ink.height() / 2.0)), text_);
+        return;
+    }
     if (spaceWidth_ > 0 && !(flags & Qt::TextWordWrap))
         DrawSpacedText(p, r, text_, spaceWidth_);
     else

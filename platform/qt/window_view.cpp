@@ -7,6 +7,7 @@
 #include "platform/qt/widgets.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -63,6 +64,23 @@ StyleHints ParseHints(const std::string& extra)
     h.spaceWidth = o.value(QStringLiteral("spaceWidth")).toInt(0);
     return h;
 }
+
+// The font a control's hints make of `base`.
+QFont HintedFont(QFont base, const StyleHints& h)
+{
+    if (h.fontSize <= 0 && !h.bold && h.fontFamily.isEmpty())
+        return base;
+    if (!h.fontFamily.isEmpty())
+        base.setFamily(h.fontFamily);
+    if (h.fontSize > 0)
+        base.setPixelSize(h.fontSize);
+    base.setBold(h.bold);
+    return base;
+}
+
+// Label sizes beyond this many points are drawn at it: a typed 99999 must not ask the
+// font engine for giant glyphs.
+constexpr std::int64_t kMaxLabelPoints = 200;
 
 std::optional<std::int64_t> OptInt(const Control& c, PropertyIndex p)
 {
@@ -381,12 +399,7 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
     }
 
     if (hints.fontSize > 0 || hints.bold || !hints.fontFamily.isEmpty()) {
-        QFont f = widget->font();
-        if (!hints.fontFamily.isEmpty())
-            f.setFamily(hints.fontFamily);
-        if (hints.fontSize > 0)
-            f.setPixelSize(hints.fontSize);
-        f.setBold(hints.bold);
+        const QFont f = HintedFont(widget->font(), hints);
         if (auto* sb = qobject_cast<SuperButton*>(widget))
             sb->setCaptionFont(f);
         else
@@ -519,6 +532,23 @@ void WindowView::applyColours(Control& c)
     }
 }
 
+void WindowView::applyFont(Control& c)
+{
+    auto* label = qobject_cast<SkinLabel*>(widgetOf(c.id));
+    if (!label)
+        return;
+    // The fields the program set go over the font the layout gives the label.
+    QFont f = HintedFont(QApplication::font(label), ParseHints(c.def.extra));
+    if (c.font.face && !c.font.face->empty())
+        f.setFamilies({ToQ(*c.font.face)});
+    if (c.font.bold)
+        f.setBold(*c.font.bold);
+    // Points of 0 or below keep the size the label had.
+    if (c.font.points && *c.font.points > 0)
+        f.setPointSize(static_cast<int>(std::min(*c.font.points, kMaxLabelPoints)));
+    label->setFont(f);
+}
+
 void WindowView::apply(Window& w, Control& c, PropertyIndex p)
 {
     QWidget* widget = widgetOf(c.id);
@@ -619,6 +649,9 @@ void WindowView::apply(Window& w, Control& c, PropertyIndex p)
     case PropertyBackColor:
     case PropertyBackColorArgb:
         applyColours(c);
+        break;
+    case PropertyFont:
+        applyFont(c);
         break;
     default:
         break;

@@ -59,6 +59,7 @@ private:
     void applyGeometry(Control& c);
     void applyIcon(Control& c);
     void applyColours(Control& c);
+    void applyFont(Control& c);
     // The user's actions; each re-reads the model afterwards, since a handler may
     // have changed or destroyed anything.
     void fire(ComponentId id, EventNumber e, std::int64_t a = 0, std::int64_t b = 0);

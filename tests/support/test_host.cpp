@@ -132,6 +132,16 @@ std::optional<std::int64_t> TestHost::ScreenPixel(std::int64_t x, std::int64_t y
     return screen(x, y);
 }
 
+std::optional<FontChoice> TestHost::ChooseFont(const FontChoice& current)
+{
+    fontDialogs.push_back(current);
+    if (fontAnswers.empty())
+        return std::nullopt;
+    auto answer = fontAnswers.front();
+    fontAnswers.pop_front();
+    return answer;
+}
+
 void WindowTest::SetUp()
 {
     ResetRuntimeForTests();

@@ -110,6 +110,13 @@ public:
     void ToolTipChanged(platform::Window&, platform::Control&) override {}
     void NavigateBrowser(platform::Window& w, platform::Control& c, const TextValue& address) override;
 
+    // ---- The font dialog ----
+    // The values each font dialog showed, in order.
+    std::vector<platform::FontChoice> fontDialogs;
+    // Scripted answers, consumed in order; nothing (or none left): the user cancels.
+    std::deque<std::optional<platform::FontChoice>> fontAnswers;
+    std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& current) override;
+
 private:
     struct Timer {
         std::string name;
