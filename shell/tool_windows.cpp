@@ -4,6 +4,7 @@
 #include "generators/carousel_window.h"
 #include "generators/favorite_link_window.h"
 #include "generators/full_screen_module_window.h"
+#include "generators/navigation_style_window.h"
 #include "generators/service_center_module_window.h"
 #include "generators/shop_footer_window.h"
 #include "generators/side_module_window.h"
@@ -26,6 +27,7 @@ std::span<const ToolWindow> ToolWindows()
         ToolWindow{"超级按钮EX__店铺尾页模块", &ShopFooterWindow},
         ToolWindow{"超级按钮EX__客服中心模块", &ServiceCenterModuleWindow},
         ToolWindow{"超级按钮EX_刷流量", &TrafficToolWindow},
+        ToolWindow{"超级按钮EX__导航CSS样式", &NavigationStyleWindow},
     };
     return kTools;
 }
