@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,8 +19,32 @@
 namespace platform::qt {
 
 namespace {
+
 // The chooser's own size list ends at 72; a typed size may go further.
 constexpr std::int64_t kMaxShownPoints = 999;
+
+// Return inside the embedded chooser would end at the chooser, which has no buttons
+// left: it confirms the dialog instead.
+class ReturnConfirms : public QObject {
+public:
+    explicit ReturnConfirms(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        dialog_->accept();
+        return true;
+    }
+
+private:
+    QDialog* dialog_;
+};
+
 }  // namespace
 
 std::optional<FontChoice> AskFont(QWidget* parent, const FontChoice& current)
@@ -39,11 +64,15 @@ std::optional<FontChoice> AskFont(QWidget* parent, const FontChoice& current)
     start.setPointSize(static_cast<int>(std::clamp<std::int64_t>(current.points, 1, kMaxShownPoints)));
     start.setBold(current.bold);
     chooser->setCurrentFont(start);
-    // A face that is not installed shows as the nearest one the chooser has.
+    // A face that is not installed shows as the nearest one the chooser has, and a bold
+    // face that has no bold style as regular: what the user leaves as shown comes back
+    // as it was given.
     const QString shownFamily = chooser->currentFont().family();
+    const bool shownBold = chooser->currentFont().bold();
     // Escape inside the chooser ends the chooser alone: it has to end the dialog.
     QObject::connect(chooser, &QDialog::rejected, &dialog, &QDialog::reject);
     QObject::connect(chooser, &QDialog::accepted, &dialog, &QDialog::accept);
+    chooser->installEventFilter(new ReturnConfirms(&dialog));
 
     auto* colourRow = new QHBoxLayout;
     auto* colourLabel = new QLabel(QString::fromUtf8("颜色："), &dialog);
@@ -82,7 +111,7 @@ std::optional<FontChoice> AskFont(QWidget* parent, const FontChoice& current)
     if (points <= 0)
         points = QFontInfo(chosen).pointSize();
     choice.points = std::max(1, points);
-    choice.bold = chosen.bold();
+    choice.bold = chosen.bold() == shownBold ? current.bold : chosen.bold();
     const QColor colour = swatch->color();
     choice.color = colour.red() | (colour.green() << 8) | (colour.blue() << 16);
     return choice;

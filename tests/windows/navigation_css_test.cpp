@@ -440,8 +440,11 @@ TEST_F(NavigationCssTest, AMegabytePastedIntoABoxGoesInOnceAndQuickly)
     TypeInto("编辑框EX_类目栏文本色", value);
     const auto start = std::chrono::steady_clock::now();
     Generate();
-    const auto took = std::chrono::steady_clock::now() - start;
+    [[maybe_unused]] const auto took = std::chrono::steady_clock::now() - start;
+#ifdef NDEBUG
+    // The time is the shipped build's; unoptimised sanitizer builds take several times longer.
     EXPECT_LT(took, std::chrono::seconds(1));
+#endif
     const TextValue css = *host.clipboard;
     EXPECT_EQ(GetTextLength(css), 3891 - 7 + GetTextLength(value));
     // Line 16 holds it, once, where the default code has its colour.
