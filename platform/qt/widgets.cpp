@@ -322,7 +322,9 @@ void SkinLabel::paintEvent(QPaintEvent*)
     const QRect r = rect().adjusted(link_ ? 2 : 0, 0, link_ ? -2 : 0, 0);
     if (height() < fm.height() && !text_.isEmpty() && !text_.contains(QLatin1Char('\n'))) {
         // A label lower than its line (a divider of dashes) shows the middle of the
-        // text's ink, not the top of the line.
+        // text's ink, not the top of the line, drawn crisp in the text colour.
+        f.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(f);
         const QRect ink = fm.tightBoundingRect(text_);
         const int advance = fm.horizontalAdvance(text_);
         int x = r.left();

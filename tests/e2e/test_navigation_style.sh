@@ -116,6 +116,16 @@ nav_expect_pixel opened 155 33 "#FF5080" "首页 background"
 nav_expect_pixel opened 395 33 "#FF8000" "类目2 background"
 nav_expect_pixel opened 155 62 "#FFA8FF" "二级分类1 background"
 nav_expect_pixel opened 395 62 "#C0C0C0" "子类目1 background"
+# The 5-px dividers show a line of their text colour on the column's background.
+for divider in "75 一级分割线1 #808000" "210 二级分割线1 #FF8000" "450 子类目分割线1 #0060C0"; do
+  read -r x name colour <<<"$divider"
+  line=""
+  for y in 90 91 92 93 94; do
+    [ "$(nav_pixel opened "$x" "$y")" = "$colour" ] && line=$y
+  done
+  [ -n "$line" ] || lq_fail "$name shows no line of $colour at x=$x"
+  lq_log "ok: $name shows its $colour line at y=$line"
+done
 nav_generate defaults
 
 # ---- (b) Picker 6 (670,255 40x24) through its "颜色" dialog: the bar turns #123456 ----
