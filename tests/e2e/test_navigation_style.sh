@@ -8,7 +8,7 @@ LQ_NAV_TITLE="导航栏自定义CSS样式工具"
 
 # nav_pixel SHOT X Y: "#RRGGBB" of one pixel of a window screenshot.
 nav_pixel() {
-  printf '#%s' "$(convert "$(lq_shot_path "$1")" -format "%[hex:p{$2,$3}]" info: | cut -c1-6)"
+  printf '#%s' "$("$LQ_IM" "$(lq_shot_path "$1")" -format "%[hex:p{$2,$3}]" info: | cut -c1-6)"
 }
 
 # nav_expect_pixel SHOT X Y COLOUR WHAT
