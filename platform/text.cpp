@@ -474,7 +474,21 @@ void SetRandomSeed() {
 
 void SetRandomSeed(std::uint64_t seed) { RandomEngine().seed(seed); }
 
+namespace {
+RandomNumberScript* randomScript = nullptr;
+}  // namespace
+
+void SetRandomNumberScriptForTests(RandomNumberScript* script) { randomScript = script; }
+
 std::int64_t GetRandomNumber(std::int64_t min, std::int64_t max) {
+    if (randomScript) {
+        randomScript->calls.emplace_back(min, max);
+        if (!randomScript->results.empty()) {
+            const std::int64_t scripted = randomScript->results.front();
+            randomScript->results.erase(randomScript->results.begin());
+            return scripted;
+        }
+    }
     if (min > max) std::swap(min, max);
     std::uniform_int_distribution<std::int64_t> distribution(min, max);
     return distribution(RandomEngine());

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -78,5 +79,17 @@ std::int64_t ComputeRemainder(std::int64_t a, std::int64_t b);
 void SetRandomSeed();
 void SetRandomSeed(std::uint64_t seed);  // a fixed seed, for repeatable runs
 std::int64_t GetRandomNumber(std::int64_t min, std::int64_t max);
+
+// ---- A test seam for random numbers ----
+
+// While installed, GetRandomNumber records every call's (min, max) and answers with
+// the scripted results in order (the generator's once they run out); SetRandomSeed
+// leaves the script alone.
+struct RandomNumberScript {
+    std::vector<std::int64_t> results;  // taken from the front
+    std::vector<std::pair<std::int64_t, std::int64_t>> calls;
+};
+// nullptr: none (the generator answers every call).
+void SetRandomNumberScriptForTests(RandomNumberScript* script);
 
 }  // namespace platform

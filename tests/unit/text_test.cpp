@@ -515,6 +515,26 @@ TEST(RandomTest, ClockSeedAndFullRange) {
     GetRandomNumber(kInt64Min, kInt64Max);  // must not overflow
 }
 
+// A test sets the numbers a handler draws and sees the bounds it asked for; seeding
+// from the clock in between changes neither.
+TEST(RandomTest, ScriptAnswersInOrderRecordsBoundsAndOutlivesSeeding) {
+    RandomNumberScript script;
+    script.results = {3, 12};
+    SetRandomNumberScriptForTests(&script);
+    SetRandomSeed();
+    EXPECT_EQ(GetRandomNumber(1, 7), 3);
+    SetRandomSeed(99);
+    EXPECT_EQ(GetRandomNumber(8, 12), 12);
+    const std::int64_t drawn = GetRandomNumber(1, 5);  // script used up: the generator
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 5);
+    SetRandomNumberScriptForTests(nullptr);
+    GetRandomNumber(0, 1);  // not recorded any more
+    const std::vector<std::pair<std::int64_t, std::int64_t>> bounds{{1, 7}, {8, 12}, {1, 5}};
+    EXPECT_EQ(script.calls, bounds);
+    EXPECT_TRUE(script.results.empty());
+}
+
 // ---- GB18030 <-> UTF-8 ----
 
 struct ConversionCase {
