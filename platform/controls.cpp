@@ -567,6 +567,17 @@ void ShowPopupMenu(WindowRef cls, std::string_view menuName, std::int64_t x, std
     }
 }
 
+std::int64_t SendUnitMessage(ComponentRef control, std::int64_t message, std::int64_t wParam, std::int64_t)
+{
+    if (message != kMessageNcLeftButtonDown || wParam != kHitTestCaption)
+        return 0;
+    auto* w = FindWindow(control.window);
+    auto* c = w ? w->Find(control.component) : nullptr;
+    if (c && !w->destroyPending)
+        CurrentHost().DragControl(*w, *c);
+    return 0;
+}
+
 void RunMessageLoop()
 {
     if (M().windows.empty())

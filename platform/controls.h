@@ -210,4 +210,16 @@ PropertyValue ReadUnitFontField(ComponentRef c, FontField field);
 // PropertyDialogBold and PropertyDialogColor and the result is true; a cancel writes nothing.
 bool OpenCommonDialog(ComponentRef dialog);
 
+// ---- Messages to a control ----
+
+// The non-client left-button-down message and the caption hit-test code: sent
+// together, they make the system drag the control with the mouse.
+inline constexpr std::int64_t kMessageNcLeftButtonDown = 0xA1;
+inline constexpr std::int64_t kHitTestCaption = 2;
+// Sends a message to the control. Only kMessageNcLeftButtonDown with kHitTestCaption
+// does anything: the control follows the mouse (its left and top change) and the call
+// returns when the left button is released. Returns 0.
+std::int64_t SendUnitMessage(ComponentRef control, std::int64_t message, std::int64_t wParam,
+                             std::int64_t lParam);
+
 }  // namespace platform

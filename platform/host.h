@@ -95,6 +95,13 @@ public:
     // Shows the modal font dialog starting at `current`; the user's choice, or nothing
     // when cancelled.
     virtual std::optional<FontChoice> ChooseFont(const FontChoice& current) = 0;
+
+    // ---- Dragging a control (SendUnitMessage) ----
+    // The system's move loop: while the left button stays down the control follows the
+    // pointer's displacement, its PropertyLeft/PropertyTop written through the model;
+    // no handler runs meanwhile. Returns when the button is released, at once when it
+    // is not held.
+    virtual void DragControl(Window& w, Control& c) = 0;
 };
 
 // ---- The user's actions, fed back by a host. Each updates the model first (telling

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_host.h"
 
+#include "platform/qt/control_drag.h"
 #include "platform/qt/font_dialog.h"
 #include "platform/qt/kit_dialog.h"
 #include "platform/qt/qt_text.h"
@@ -379,6 +380,21 @@ void QtHost::NavigateBrowser(Window& w, Control& c, const TextValue& address)
 std::optional<FontChoice> QtHost::ChooseFont(const FontChoice& current)
 {
     return AskFont(nullptr, current);
+}
+
+// ---- Dragging a control ----
+
+void QtHost::DragControl(Window& w, Control& c)
+{
+    WindowView* view = ViewOf(w.id);
+    QWidget* widget = view ? view->widgetOf(c.id) : nullptr;
+    if (!widget)
+        return;
+    // Measured from the press that started the drag when that is known, so that the
+    // pointer's whole displacement counts.
+    const QPoint grab = view->pressPosition(c.id).value_or(QCursor::pos());
+    ControlDrag drag(ComponentRef{w.id, c.id}, widget, grab);
+    drag.run();
 }
 
 }  // namespace platform::qt

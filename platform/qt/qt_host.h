@@ -64,6 +64,10 @@ public:
 
     WindowView* ViewOf(WindowId id) const;
 
+    // ---- Dragging a control ----
+    // A nested event loop that moves the control with the pointer (ControlDrag).
+    void DragControl(Window& w, Control& c) override;
+
 private:
     std::map<WindowId, QPointer<WindowView>> views_;
     bool quitRequested_ = false;

@@ -722,7 +722,26 @@ void WindowView::selectText(Control& c, std::int64_t start, std::int64_t end)
 
 void WindowView::fire(ComponentId id, EventNumber e, std::int64_t a, std::int64_t b)
 {
+    if (e != EventLeftButtonDown) {
+        platform::FireEvent(ComponentRef{id_, id}, e, EventArgs{a, b});
+        return;
+    }
+    // A press's handler may drag the control: it measures from here.
+    QWidget* widget = widgetOf(id);
+    const QPoint at = widget ? widget->mapToGlobal(QPoint(static_cast<int>(a), static_cast<int>(b))) : QPoint();
+    QPointer<WindowView> self(this);
+    pressed_ = id;
+    pressedAt_ = at;
     platform::FireEvent(ComponentRef{id_, id}, e, EventArgs{a, b});
+    if (self)
+        pressed_ = 0;
+}
+
+std::optional<QPoint> WindowView::pressPosition(ComponentId id) const
+{
+    if (id == 0 || id != pressed_)
+        return std::nullopt;
+    return pressedAt_;
 }
 
 void WindowView::userEdited(ComponentId id, const QString& text)

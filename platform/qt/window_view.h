@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <unordered_map>
 
 namespace platform::qt {
@@ -44,6 +45,10 @@ public:
     // A browser control starts loading the address (an http or https one).
     void navigateBrowser(const Control& c, const TextValue& address);
 
+    // The pointer's screen position at the latest left-button press of this control,
+    // while that press's handler runs; nothing otherwise.
+    std::optional<QPoint> pressPosition(ComponentId id) const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -75,6 +80,9 @@ private:
     std::unordered_map<ComponentId, QPointer<QTimer>> timers_;
     QPointer<CaptionBar> caption_;
     bool takesKeys_ = false;
+    // The control whose left-button-down handler runs, and where the pointer pressed it.
+    ComponentId pressed_ = 0;
+    QPoint pressedAt_;
 };
 
 }  // namespace platform::qt

@@ -75,8 +75,10 @@ void TestHost::FatalErrorBox(const TextValue& text)
     std::fprintf(stderr, "[fatal box] %s\n", GbkToUtf8(text).c_str());
 }
 
-std::optional<TextValue> TestHost::InputBox(const TextValue&, const TextValue&, const TextValue&)
+std::optional<TextValue> TestHost::InputBox(const TextValue& prompt, const TextValue& title,
+                                            const TextValue& initial)
 {
+    inputs.push_back({prompt, title, initial});
     if (inputAnswers.empty())
         return std::nullopt;
     auto answer = inputAnswers.front();
@@ -140,6 +142,20 @@ std::optional<FontChoice> TestHost::ChooseFont(const FontChoice& current)
     auto answer = fontAnswers.front();
     fontAnswers.pop_front();
     return answer;
+}
+
+void TestHost::DragControl(Window& w, Control& c)
+{
+    const ComponentRef ref{w.id, c.id};
+    drags.push_back(ref);
+    if (!dragMoves.empty()) {
+        const auto [dx, dy] = dragMoves.front();
+        dragMoves.pop_front();
+        WriteUnitProperty(ref, PropertyLeft, c.Int(PropertyLeft) + dx);
+        WriteUnitProperty(ref, PropertyTop, c.Int(PropertyTop) + dy);
+    }
+    if (onDrag)
+        onDrag(ref);
 }
 
 void WindowTest::SetUp()
@@ -288,6 +304,46 @@ bool Shown(WindowRef window, std::string_view control)
 std::optional<ToolTip> ToolTipOf(WindowRef window, std::string_view control)
 {
     return ControlOf(Unit(window, control)).toolTip;
+}
+
+// ---- Acting on controls made at run time, and double clicks ----
+
+namespace {
+std::optional<ComponentRef> ReachableRef(ComponentRef ref)
+{
+    auto* w = FindWindow(ref.window);
+    auto* c = w ? w->Find(ref.component) : nullptr;
+    if (!c || !w->IsReachable(*c))
+        return std::nullopt;
+    return ref;
+}
+}  // namespace
+
+bool DoubleClick(WindowRef window, std::string_view control) { return DoubleClick(Unit(window, control)); }
+
+bool DoubleClick(ComponentRef control)
+{
+    auto c = ReachableRef(control);
+    if (c)
+        FireEvent(*c, EventDoubleClicked, {1, 1});
+    return c.has_value();
+}
+
+bool LeftButtonDown(ComponentRef control)
+{
+    auto c = ReachableRef(control);
+    if (c)
+        FireEvent(*c, EventLeftButtonDown, {1, 1});
+    return c.has_value();
+}
+
+ComponentRef Tagged(WindowRef window, std::int64_t tag)
+{
+    auto& w = Live(window);
+    for (auto& c : w.controls)
+        if (c->def.kind != ControlKind::Menu && ConvertToInt(c->Text(PropertyTag)) == tag)
+            return {w.id, c->id};
+    return {};
 }
 
 TextValue G(std::string_view utf8) { return Utf8ToGbk(utf8); }

@@ -28,6 +28,12 @@ struct RecordedBox {
     TextValue title;  // GBK; as passed (the system box shows "信息：" for an empty one)
 };
 
+struct RecordedInput {
+    TextValue prompt;   // GBK
+    TextValue title;    // GBK
+    TextValue initial;  // GBK
+};
+
 class TestHost : public platform::Host {
 public:
     // What the program did.
@@ -117,6 +123,18 @@ public:
     std::deque<std::optional<platform::FontChoice>> fontAnswers;
     std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& current) override;
 
+
+    // ---- Input boxes and drags ----
+    // Every input box shown, in order (the answers come from inputAnswers).
+    std::vector<RecordedInput> inputs;
+    // Each drag takes the next displacement (dx, dy) and moves the control by it, as the
+    // user's pointer would; with none left the button goes up without a move. Then
+    // onDrag runs, while the drag is still going on.
+    std::deque<std::pair<std::int64_t, std::int64_t>> dragMoves;
+    std::function<void(platform::ComponentRef)> onDrag;
+    std::vector<platform::ComponentRef> drags;  // every dragged control, in order
+    void DragControl(platform::Window& w, platform::Control& c) override;
+
 private:
     struct Timer {
         std::string name;
@@ -165,6 +183,18 @@ void CloseWindow(platform::WindowRef window);
 bool KeyDown(platform::WindowRef window, std::int64_t code, std::int64_t shift = 0);
 // Moves the mouse over the control (raises EventMouseMoved at x, y in the control).
 bool MoveMouse(platform::WindowRef window, std::string_view control, std::int64_t x = 5, std::int64_t y = 5);
+
+// ---- Acting on controls made at run time, and double clicks ----
+// A double click (raises EventDoubleClicked).
+bool DoubleClick(platform::WindowRef window, std::string_view control);
+// Controls made at run time share their source's name: tests reach them by tag. The
+// first control bearing `tag`, in control order and skipping menu items, as
+// GetComponentByTag finds it; a null reference when none does.
+platform::ComponentRef Tagged(platform::WindowRef window, std::int64_t tag);
+// The acting helpers for a control by reference (say, one found with Tagged); the
+// same gate: shown and enabled, else false.
+bool LeftButtonDown(platform::ComponentRef control);
+bool DoubleClick(platform::ComponentRef control);
 
 // ---- Reading the model ----
 TextValue Text(platform::WindowRef window, std::string_view control,

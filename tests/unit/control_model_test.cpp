@@ -173,6 +173,75 @@ TEST_F(ControlModelTest, SystemBoxAndKitBoxAreRecordedApart)
     EXPECT_EQ(U(host.boxes[1].title), "提示 :");
 }
 
+// ---- Dragging controls, input boxes, acting on copies ----
+
+// Only the control-drag message drags; the host moves the control through the model,
+// whose writes clamp as always.
+TEST_F(ControlModelTest, SendUnitMessageDragsOnlyOnTheControlDragMessage)
+{
+    const auto label = Unit(ProbeWindow, "标签EX2");
+    host.dragMoves = {{5, -6}, {0, 40000}};
+    struct Ignored {
+        const char* name;
+        std::int64_t message, wParam;
+    };
+    for (const Ignored& c : {Ignored{"another message", 0x201, 2}, Ignored{"another hit-test code", 0xA1, 1}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SendUnitMessage(label, c.message, c.wParam, 0), 0);
+        EXPECT_TRUE(host.drags.empty());
+    }
+    EXPECT_EQ(SendUnitMessage(label, 0xA1, 2, 0), 0);
+    EXPECT_EQ(host.drags, std::vector<ComponentRef>{label});
+    EXPECT_EQ(ReadUnitInt(label, PropertyLeft), 5);
+    EXPECT_EQ(ReadUnitInt(label, PropertyTop), 144);
+    SendUnitMessage(label, 0xA1, 2, 0);
+    EXPECT_EQ(ReadUnitInt(label, PropertyTop), 32627);
+    SendUnitMessage(label, 0xA1, 2, 0);  // no move scripted: the button goes up in place
+    EXPECT_EQ(ReadUnitInt(label, PropertyLeft), 5);
+    EXPECT_EQ(ReadUnitInt(label, PropertyTop), 32627);
+    EXPECT_EQ(host.drags.size(), 3u);
+
+    // A removed copy is not dragged.
+    const auto copy = CopyComponent(label);
+    DestroyUnit(copy);
+    SendUnitMessage(copy, 0xA1, 2, 0);
+    EXPECT_EQ(host.drags.size(), 3u);
+}
+
+TEST_F(ControlModelTest, InputBoxesAreRecordedAndConfirmOnlyWithAnAnswer)
+{
+    host.inputAnswers = {std::nullopt, G("新")};
+    TextValue value = G("旧");
+    EXPECT_FALSE(ShowInputBox(G("提示"), G("标题"), value, value));
+    EXPECT_EQ(value, G("旧"));
+    EXPECT_TRUE(ShowInputBox(G("提示2"), G("标题2"), G("初"), value));
+    EXPECT_EQ(value, G("新"));
+    ASSERT_EQ(host.inputs.size(), 2u);
+    EXPECT_EQ(U(host.inputs[0].prompt), "提示");
+    EXPECT_EQ(U(host.inputs[0].title), "标题");
+    EXPECT_EQ(U(host.inputs[0].initial), "旧");
+    EXPECT_EQ(U(host.inputs[1].initial), "初");
+}
+
+// Tagged finds what GetComponentByTag finds; the helpers by reference keep the gate of
+// the others: a hidden, disabled or missing control takes no action.
+TEST_F(ControlModelTest, ActingOnATaggedControlNeedsItShownAndEnabled)
+{
+    EXPECT_EQ(Tagged(ProbeWindow, 7), GetComponentByTag(ProbeWindow, 7));
+    EXPECT_TRUE(Tagged(ProbeWindow, 99).IsNull());
+    const auto copy = CopyComponent(Unit(ProbeWindow, "按钮EX_关闭"));
+    WriteUnitProperty(copy, PropertyTag, G("40"));
+    EXPECT_EQ(Tagged(ProbeWindow, 40), copy);
+
+    EXPECT_TRUE(DoubleClick(copy));
+    EXPECT_TRUE(LeftButtonDown(copy));
+    WriteUnitProperty(copy, PropertyDisabled, 1);
+    EXPECT_FALSE(DoubleClick(copy));
+    EXPECT_FALSE(LeftButtonDown(copy));
+    EXPECT_FALSE(DoubleClick(ProbeWindow, "标签EX2")) << "hidden";
+    EXPECT_FALSE(LeftButtonDown(Tagged(ProbeWindow, 99)));
+}
+
 TEST(ArgbColourTest, ConvertsBgrColourWithAlpha)
 {
     EXPECT_EQ(exui_daoargbse_changyongmingling(0xFF8080, 50), 0x328080FF);
