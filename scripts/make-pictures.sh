@@ -361,4 +361,82 @@ preview_banner 4 '#7A57D6' '#A98BF0' "缩略图式" "缩略图高度与边框色
 "$IM" -delay 500 "$tmp/preview_1.png" -delay 300 "$tmp/preview_2.png" "$tmp/preview_3.png" "$tmp/preview_4.png" \
   -loop 0 +dither -remap "$tmp/preview_palette.gif" -strip "$out/carousel_preview.gif"
 
+# ---- Super customer-service banner: the stock banner and avatars, the element previews ----
+# The stock pictures go into the generated code as data addresses, so they stay small:
+# the 950x105 banner a JPEG under 12 KB, the 13 avatars (1-7 female, 8-13 male) flat
+# 62x62 PNGs of about 1.5 KB.
+"$IM" -size 105x950 "gradient:#FFE9DF-#FFF8F2" -rotate -90 \
+  -fill 'rgba(255,122,89,0.10)' -draw "circle 120,110 120,10" \
+  -fill 'rgba(255,159,90,0.12)' -draw "circle 930,-10 930,60" \
+  -fill 'rgba(255,122,89,0.08)' -draw "circle 600,120 600,70" \
+  -fill "$CORAL" -draw "roundrectangle 22,22 30,83 3,3" \
+  -font "$FONT" -gravity northwest \
+  -fill "$DEEP" -pointsize 30 -annotate +42+18 "在线客服" \
+  -fill '#8A5A4A' -pointsize 13 -annotate +44+60 "工作时间 9:00 - 23:00" \
+  -fill '#B08878' -pointsize 11 -annotate +44+80 "SERVICE CENTER" \
+  -strip -quality 82 -sampling-factor 4:2:0 "$out/super_service_banner.jpg"
+
+"$IM" -size 62x62 xc:none -fill white -draw "circle 30.5,30.5 30.5,0.5" "$tmp/avatar_mask.png"
+# avatar N f|m BACKGROUND HAIR CLOTHES SKIN: a round flat portrait.
+avatar() {
+  local n=$1 g=$2 back=$3 hair=$4 clothes=$5 skin=$6 draw
+  if [ "$g" = f ]; then
+    draw=(-fill "$hair" -draw "roundrectangle 15,14 47,52 13,13"
+          -fill "$clothes" -draw "ellipse 31,64 22,16 0,360"
+          -fill "$skin" -draw "rectangle 27,38 35,48" -draw "ellipse 31,29 11,13 0,360"
+          -fill "$hair" -draw "ellipse 31,21 13,9 180,360" -draw "polygon 18,22 44,22 38,17 24,17"
+          -draw "ellipse 21,27 3,8 0,360" -draw "ellipse 41,27 3,8 0,360")
+  else
+    draw=(-fill "$clothes" -draw "ellipse 31,64 22,16 0,360"
+          -fill "$skin" -draw "rectangle 27,38 35,48" -draw "ellipse 31,29 11,13 0,360"
+          -fill "$hair" -draw "ellipse 31,20 12,7 180,360" -draw "polygon 19,20 43,20 43,25 41,22 21,22 19,25")
+  fi
+  "$IM" -size 62x62 "xc:$back" "${draw[@]}" \
+    -fill '#4A3228' -draw "circle 26.5,30.5 26.5,32" -draw "circle 35.5,30.5 35.5,32" \
+    -stroke '#C0584A' -strokewidth 1.2 -fill none -draw "arc 27,33 35,38 20,160" -stroke none \
+    +dither -colors 16 "$tmp/avatar_mask.png" -alpha set -compose DstIn -composite \
+    "${png_opts[@]}" "PNG32:$out/super_service_avatar$(printf %02d "$n").png"
+}
+avatar 1 f '#FFD6CC' '#3B2A25' '#FF7A59' '#FBE0CF'
+avatar 2 f '#FCE3B8' '#6B3E26' '#F2557A' '#F7D9C4'
+avatar 3 f '#D9ECFF' '#2E2A2A' '#3D8FEA' '#FBE0CF'
+avatar 4 f '#E4F5E0' '#8A5A3C' '#43A95A' '#F5D5BE'
+avatar 5 f '#EEE2FF' '#1F1B1B' '#7A57D6' '#FBE3D3'
+avatar 6 f '#FFE8F0' '#A0522D' '#E8603C' '#F7D9C4'
+avatar 7 f '#FFF1C7' '#4B3621' '#F5A623' '#FBE0CF'
+avatar 8 m '#D6E9FF' '#2B2B2B' '#3D8FEA' '#F5D5BE'
+avatar 9 m '#DDF3EE' '#3B2A25' '#1FA896' '#F1CDB3'
+avatar 10 m '#FFE3D6' '#222222' '#E8603C' '#F5D5BE'
+avatar 11 m '#E9E4FF' '#5A3A28' '#7A57D6' '#F1CDB3'
+avatar 12 m '#EAF0F5' '#1B1B1B' '#7A8799' '#F5D5BE'
+avatar 13 m '#FFF0CC' '#4A3020' '#F5A623' '#F1CDB3'
+
+# The Wangwang previews, blinking: the style-1 button (77x19) and the style-2 icon (16x16).
+# chat X Y: a round chat bubble with two eyes in a 14 px square at X,Y.
+chat() {
+  local x=$1 y=$2
+  printf 'circle %s,%s %s,%s polygon %s,%s %s,%s %s,%s fill white circle %s,%s %s,%s circle %s,%s %s,%s' \
+    $((x + 7)) $((y + 7)) $((x + 7)) "$y" $((x + 2)) $((y + 11)) $((x + 1)) $((y + 14)) $((x + 6)) $((y + 12)) \
+    $((x + 5)) $((y + 6)) $((x + 5)) $((y + 7)) $((x + 9)) $((y + 6)) $((x + 9)) $((y + 7))
+}
+button_frames=()
+icon_frames=()
+for i in 0 1; do
+  if [ "$i" -eq 0 ]; then c="$CORAL"; else c='#FFB199'; fi
+  "$IM" -size 77x19 xc:none -fill '#FFF4EF' -stroke "$CORAL" -draw 'roundrectangle 0,0 76,18 8,8' -stroke none \
+    -fill "$c" -draw "$(chat 3 2)" \
+    -font "$FONT" -pointsize 11 -fill "$DEEP" -gravity northwest -annotate +21+2 '和我联系' "$tmp/ww_button_$i.png"
+  "$IM" -size 16x16 xc:none -fill "$c" -draw "$(chat 1 0)" "$tmp/ww_icon_$i.png"
+  button_frames+=("$tmp/ww_button_$i.png")
+  icon_frames+=("$tmp/ww_icon_$i.png")
+done
+"$IM" -delay 50 -loop 0 "${button_frames[@]}" -strip -colors 32 -layers Optimize "$out/super_service_wangwang1.gif"
+"$IM" -delay 50 -loop 0 "${icon_frames[@]}" -strip -colors 16 -layers Optimize "$out/super_service_wangwang2.gif"
+
+# The link hot-spot marker, 60x20: a translucent dashed box.
+"$IM" -size 60x20 xc:'rgba(255,122,89,0.28)' -fill none -stroke "$DEEP" -strokewidth 1 \
+  -draw "stroke-dasharray 3 2 rectangle 0,0 59,19" -stroke none \
+  -font "$FONT" -pointsize 12 -fill "$DEEP" -gravity center -annotate +0+0 "链接" \
+  "${png_opts[@]}" "PNG32:$out/super_service_link.png"
+
 ls -l "$out"
