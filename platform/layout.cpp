@@ -103,6 +103,12 @@ WindowDefinition ParseLayout(std::string_view text, std::string_view resourceNam
             d.disabled = c.value("disabled", false);
             d.caption = GbkField(c, "caption");
             d.content = GbkField(c, "content");
+            // A default text that is a stock picture's data address (the picture a
+            // generated code refers to without an outside host).
+            if (auto r = c.find("contentDataAddress"); r != c.end()) {
+                PictureField(c, "contentDataAddress", resourceName);  // must exist
+                d.content = ResourceDataAddress(r->get<std::string>());
+            }
             d.items = GbkList(c, "items");
             d.editText = GbkField(c, "editText");
             d.editable = c.value("editable", false);
