@@ -8,6 +8,7 @@
 #include "generators/service_center_module_window.h"
 #include "generators/shop_footer_window.h"
 #include "generators/side_module_window.h"
+#include "generators/super_service_module_window.h"
 #include "utilities/image_address_replacer_window.h"
 #include "utilities/screen_color_picker_window.h"
 #include "utilities/traffic_tool_window.h"
@@ -28,6 +29,7 @@ std::span<const ToolWindow> ToolWindows()
         ToolWindow{"超级按钮EX__客服中心模块", &ServiceCenterModuleWindow},
         ToolWindow{"超级按钮EX_刷流量", &TrafficToolWindow},
         ToolWindow{"超级按钮EX__导航CSS样式", &NavigationStyleWindow},
+        ToolWindow{"超级按钮EX__超级客服模块", &SuperServiceModuleWindow},
     };
     return kTools;
 }

@@ -1,0 +1,395 @@
+#include "generators/super_service_module_window.h"
+
+#include "generators/templates/super_service_module_templates.h"
+#include "platform/fill.h"
+#include "platform/http.h"
+#include "platform/resources.h"
+#include "platform/system.h"
+#include "shell/globals.h"
+
+using namespace platform;
+
+namespace {
+
+// Tags of the banner's elements: avatar slot i bears 30 + i, Wangwang element n its
+// picture 50 + n and its nickname label 100 + n, link hot-spot m 70 + m.
+constexpr std::int64_t kSlotTags = 30;
+constexpr std::int64_t kWangwangPictureTags = 50;
+constexpr std::int64_t kLinkTags = 70;
+constexpr std::int64_t kNicknameLabelTags = 100;
+constexpr int kSlots = 8;
+// Beyond these counts a picture would bear a hot-spot's tag, or a hot-spot the tag of
+// 标签EX_昵称, and the lookups would find the wrong control.
+constexpr int kMostWangwang = 19;
+constexpr int kMostLinks = 29;
+
+// The banner picture's top in the window: the code places elements relative to it.
+constexpr std::int64_t kBannerTop = 30;
+// A Wangwang block's top is its label's, three pixels higher than the banner's offset.
+constexpr std::int64_t kWangwangTopShift = 27;
+// After a drag the two halves of a Wangwang element stand this far apart.
+constexpr std::int64_t kPartnerGap = 44;
+// Where 添加 puts a Wangwang picture beside its label.
+constexpr std::int64_t kAddedPictureGap = 42;
+
+ComponentRef Box(std::string_view name) { return Unit(SuperServiceModuleWindow, name); }
+
+TextValue Content(std::string_view name) { return ReadUnitText(Box(name), PropertyContent); }
+
+bool Checked(std::string_view name) { return ReadUnitInt(Box(name), PropertyChecked) != 0; }
+
+void SetVisible(ComponentRef c, bool visible) { WriteUnitProperty(c, PropertyVisible, std::int64_t{visible}); }
+
+ComponentRef PictureByTag(std::int64_t tag)
+{
+    return GetComponentByTag(SuperServiceModuleWindow, tag, ControlKind::PictureBox);
+}
+
+ComponentRef LabelByTag(std::int64_t tag)
+{
+    return GetComponentByTag(SuperServiceModuleWindow, tag, ControlKind::Label);
+}
+
+void Notice(std::string_view utf8) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(utf8), 64, "提示 :"_gbk); }
+
+// How far right of the first the n-th place of the row stands (n = 1..8): groups of
+// four, two and two, 72 pixels apart within a group and 110 between groups.
+std::int64_t RowOffset(std::int64_t n)
+{
+    if (n <= 4)
+        return (n - 1) * 72;
+    if (n <= 6)
+        return (n - 5) * 72 + 326;
+    return (n - 7) * 72 + 508;
+}
+
+// ---- Window created, help, base picture ----
+
+void OnCreated(const EventArgs&)
+{
+    for (std::size_t k = 0; k < kStockAvatarPictures.size(); ++k)
+        SystemAvatarAddresses[static_cast<std::int64_t>(k) + 1] = ResourceDataAddress(kStockAvatarPictures[k]);
+    // A window opened again starts without elements, as its controls do.
+    WangwangCount = 0;
+    LinkCount = 0;
+    WangwangAccounts.Clear();
+    LinkAddresses.Clear();
+}
+
+void OnHelp(const EventArgs&) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(kBannerHelp), 0, "使用说明 :"_gbk); }
+
+void OnBasePictureChanged(const EventArgs&)
+{
+    WriteUnitProperty(Box("图片框EX_底图"), PropertyPicture, HttpReadFile(Content("编辑框EX_底图")));
+}
+
+// ---- Avatar slots ----
+
+enum class AvatarStyle { Beauties, Handsome, Mixed };
+
+// The stock avatar slot i shows in a style, given the drawn number r and, for the mixed
+// style, the working number a that it carries from slot to slot.
+std::int64_t StockAvatarOf(AvatarStyle style, std::int64_t r, std::int64_t i, std::int64_t& a)
+{
+    switch (style) {
+    case AvatarStyle::Beauties:
+        // The seven female avatars from r on; slot 8 repeats slot 1.
+        return r + i <= 8 ? r + i - 1 : r + i - 8;
+    case AvatarStyle::Handsome:
+        // The six male avatars from r on; slots 7 and 8 repeat slots 1 and 2.
+        return r + i <= 14 ? r + i - 1 : r + i - 7;
+    case AvatarStyle::Mixed:
+    default: {
+        // Odd slots female, even slots male.
+        const std::int64_t x = a + i;
+        const bool odd = i % 2 == 1;
+        if (x > 7) {
+            a = 1 - i;
+            return odd ? 1 : 8;
+        }
+        return odd ? x : x + 6;
+    }
+    }
+}
+
+// Fills the eight slots in a style from the stock avatars, leaving them disabled.
+void FillAvatarStyle(AvatarStyle style)
+{
+    SetRandomSeed();
+    std::int64_t r = 0;
+    switch (style) {
+    case AvatarStyle::Beauties: r = GetRandomNumber(1, 7); break;
+    case AvatarStyle::Handsome: r = GetRandomNumber(8, 12); break;
+    case AvatarStyle::Mixed: r = GetRandomNumber(1, 5); break;
+    }
+    std::int64_t a = r;
+    for (std::int64_t i = 1; i <= kSlots; ++i) {
+        CurrentPicture = PictureByTag(kSlotTags + i);
+        WriteUnitProperty(CurrentPicture, PropertyDisabled, 1);
+        const std::int64_t k = StockAvatarOf(style, r, i, a);
+        WriteUnitProperty(CurrentPicture, PropertyPicture, HttpReadFile(SystemAvatarAddresses[k]));
+        SlotAvatarAddresses[i] = SystemAvatarAddresses[k];
+    }
+}
+
+void OnAvatarTemplate(const EventArgs&)
+{
+    const ComponentRef first = Box("图片框EX_头像");
+    if (Checked("选择框EX_系统头像")) {
+        SetVisible(Box("分组框EX1"), true);
+        SetVisible(Box("标签EX_提示"), false);
+        SetVisible(first, true);
+        // Slots 2 to 8 laid out from slot 1's place, wherever it has been dragged.
+        for (std::int64_t i = 1; i < kSlots; ++i) {
+            CurrentPicture = CopyComponent(first);
+            SetVisible(CurrentPicture, true);
+            WriteUnitProperty(CurrentPicture, PropertyTag, ConvertToText(kSlotTags + 1 + i));
+            WriteUnitProperty(CurrentPicture, PropertyTop, ReadUnitInt(first, PropertyTop));
+            WriteUnitProperty(CurrentPicture, PropertyLeft, ReadUnitInt(first, PropertyLeft) + RowOffset(i + 1));
+        }
+        // Whatever style radio shows.
+        FillAvatarStyle(AvatarStyle::Beauties);
+    } else {
+        SetVisible(Box("标签EX_提示"), true);
+        SetVisible(Box("分组框EX1"), false);
+        SetVisible(first, false);
+        for (std::int64_t i = 1; i < kSlots; ++i) {
+            CurrentPicture = PictureByTag(kSlotTags + 1 + i);
+            DestroyUnit(CurrentPicture);
+        }
+    }
+}
+
+void OnCustomAvatars(const EventArgs&)
+{
+    for (std::int64_t i = 1; i <= kSlots; ++i) {
+        CurrentPicture = PictureByTag(kSlotTags + i);
+        WriteUnitProperty(CurrentPicture, PropertyDisabled, 0);
+    }
+}
+
+void ChangeAvatar(const EventArgs&)
+{
+    CurrentPicture = GetEventComponent();
+    const std::int64_t slot = ConvertToInt(ReadUnitText(CurrentPicture, PropertyTag)) - kSlotTags;
+    TextValue& address = SlotAvatarAddresses[slot];
+    // A cancel keeps the address; either way the slot shows the picture again.
+    ShowInputBox("请输入空间图片地址："_gbk, "更改头像 ："_gbk, address, address);
+    WriteUnitProperty(CurrentPicture, PropertyPicture, HttpReadFile(address));
+}
+
+// ---- Dragging ----
+
+// What follows a dragged control: the other half of a Wangwang element.
+enum class Partner { None, Label, Picture };
+
+// Lets the user drag the pressed control, then holds its top between the bounds (the
+// left is free) and brings its partner along.
+void DragElement(std::int64_t highest, std::int64_t lowest, Partner partner)
+{
+    const ComponentRef pressed = GetEventComponent();
+    if (partner == Partner::Picture)
+        CurrentLabel = pressed;
+    else
+        CurrentPicture = pressed;
+    SendUnitMessage(pressed, kMessageNcLeftButtonDown, kHitTestCaption, 0);
+
+    const std::int64_t top = ReadUnitInt(pressed, PropertyTop);
+    if (top < highest)
+        WriteUnitProperty(pressed, PropertyTop, highest);
+    else if (top > lowest)
+        WriteUnitProperty(pressed, PropertyTop, lowest);
+
+    const std::int64_t tag = ConvertToInt(ReadUnitText(pressed, PropertyTag));
+    if (partner == Partner::Label) {
+        CurrentLabel = LabelByTag(tag + (kNicknameLabelTags - kWangwangPictureTags));
+        WriteUnitProperty(CurrentLabel, PropertyTop, ReadUnitInt(CurrentPicture, PropertyTop));
+        WriteUnitProperty(CurrentLabel, PropertyLeft, ReadUnitInt(CurrentPicture, PropertyLeft) - kPartnerGap);
+    } else if (partner == Partner::Picture) {
+        CurrentPicture = PictureByTag(tag - (kNicknameLabelTags - kWangwangPictureTags));
+        WriteUnitProperty(CurrentPicture, PropertyTop, ReadUnitInt(CurrentLabel, PropertyTop));
+        WriteUnitProperty(CurrentPicture, PropertyLeft, ReadUnitInt(CurrentLabel, PropertyLeft) + kPartnerGap);
+    }
+}
+
+// ---- Input mode ----
+
+void SetInputMode(bool links)
+{
+    WriteUnitProperty(Box("标签EX_客服昵称"), PropertyCaption, links ? "链接地址："_gbk : "客服昵称："_gbk);
+    SetVisible(Box("标签EX_旺旺账号"), !links);
+    SetVisible(Box("编辑框EX_昵称"), !links);
+    SetVisible(Box("编辑框EX_账号"), !links);
+    SetVisible(Box("编辑框EX_链接地址"), links);
+}
+
+// ---- Adding, deleting, generating ----
+
+void AddLink()
+{
+    if (LinkCount >= kMostLinks) {
+        Notice(kBannerTooManyLinks);
+        return;
+    }
+    ++LinkCount;
+    const std::int64_t m = LinkCount;
+    LinkAddresses.Resize(static_cast<std::size_t>(m));
+    LinkAddresses[m] = Content("编辑框EX_链接地址");
+    CurrentPicture = CopyComponent(Box("图片框EX_链接"));
+    WriteUnitProperty(CurrentPicture, PropertyTag, ConvertToText(kLinkTags + m));
+    WriteUnitProperty(CurrentPicture, PropertyLeft, 0);
+    WriteUnitProperty(CurrentPicture, PropertyTop, 35);
+    WriteUnitProperty(CurrentPicture, PropertyDisabled, 0);
+    SetVisible(CurrentPicture, true);
+}
+
+void AddWangwang()
+{
+    if (WangwangCount >= kMostWangwang) {
+        Notice(kBannerTooManyWangwang);
+        return;
+    }
+    ++WangwangCount;
+    const std::int64_t n = WangwangCount;
+    WangwangAccounts.Resize(static_cast<std::size_t>(n));
+    WangwangAccounts[n] = Content("编辑框EX_账号");
+    CurrentPicture = CopyComponent(Box(Checked("单选框EX_风格1") ? "图片框EX_风格1" : "图片框EX_风格2"));
+    const ComponentRef source = Box("标签EX_昵称");
+    CurrentLabel = CopyComponent(source);
+
+    SetVisible(CurrentLabel, true);
+    WriteUnitProperty(CurrentLabel, PropertyCaption, Content("编辑框EX_昵称"));
+    WriteUnitProperty(CurrentLabel, PropertyTop, ReadUnitInt(source, PropertyTop));
+    WriteUnitProperty(CurrentLabel, PropertyTag, ConvertToText(kNicknameLabelTags + n));
+    WriteUnitProperty(CurrentPicture, PropertyTag, ConvertToText(kWangwangPictureTags + n));
+    WriteUnitProperty(CurrentPicture, PropertyTop, ReadUnitInt(source, PropertyTop));
+
+    // Elements 1 to 8 under the avatar slots of the same number; later ones all at the
+    // banner's left edge until dragged.
+    const std::int64_t labelLeft = n <= kSlots ? ReadUnitInt(source, PropertyLeft) + RowOffset(n) : 0;
+    WriteUnitProperty(CurrentLabel, PropertyLeft, labelLeft);
+    WriteUnitProperty(CurrentPicture, PropertyLeft, labelLeft + kAddedPictureGap);
+    WriteUnitProperty(CurrentPicture, PropertyDisabled, 0);
+    SetVisible(CurrentPicture, true);
+}
+
+void AddBannerElement(const EventArgs&)
+{
+    if (Checked("单选框EX_链接"))
+        AddLink();
+    else
+        AddWangwang();
+}
+
+void DeleteBannerElements(const EventArgs&)
+{
+    if (LinkCount > 0) {
+        CurrentPicture = PictureByTag(kLinkTags + LinkCount);
+        DestroyUnit(CurrentPicture);
+        --LinkCount;
+    }
+    if (WangwangCount > 0) {
+        CurrentPicture = PictureByTag(kWangwangPictureTags + WangwangCount);
+        CurrentLabel = LabelByTag(kNicknameLabelTags + WangwangCount);
+        DestroyUnit(CurrentPicture);
+        DestroyUnit(CurrentLabel);
+        --WangwangCount;
+    }
+}
+
+// A top in the code: the control's top less `shift`, worked out as a real number.
+TextValue CodeTop(ComponentRef c, std::int64_t shift)
+{
+    return ConvertToText(static_cast<double>(ReadUnitInt(c, PropertyTop)) - static_cast<double>(shift));
+}
+
+TextValue CodeLeft(ComponentRef c) { return ConvertToText(ReadUnitInt(c, PropertyLeft)); }
+
+void GenerateBannerCode(const EventArgs&)
+{
+    if (WangwangCount == 0) {
+        Notice(kBannerNoWangwang);
+        return;
+    }
+    TextValue code = Utf8ToGbk(kBannerFrameTemplate);
+    if (Checked("选择框EX_系统头像")) {
+        for (std::int64_t i = 1; i <= kSlots; ++i) {
+            CurrentPicture = PictureByTag(kSlotTags + i);
+            TemplateFill piece(Utf8ToGbk(kBannerAvatarTemplate));
+            piece.Fill("顶边"_gbk, CodeTop(CurrentPicture, kBannerTop));
+            piece.Fill("左边"_gbk, CodeLeft(CurrentPicture));
+            piece.Fill("头像地址"_gbk, SlotAvatarAddresses[i]);
+            code += piece.Text() + "\r\n";
+        }
+    }
+    for (std::int64_t n = 1; n <= WangwangCount; ++n) {
+        // The style follows the picture's width: a copy of the style-1 button is wide.
+        CurrentPicture = PictureByTag(kWangwangPictureTags + n);
+        const bool button = ReadUnitInt(CurrentPicture, PropertyWidth) > 50;
+        const TextValue style = button ? "1" : "2";
+        const TextValue width = button ? "115" : "62";
+        // The block goes where the nickname label stands.
+        CurrentLabel = LabelByTag(kNicknameLabelTags + n);
+        const TextValue& account = WangwangAccounts[n];
+        TemplateFill piece(Utf8ToGbk(kBannerWangwangTemplate));
+        piece.Fill("顶边"_gbk, CodeTop(CurrentLabel, kWangwangTopShift));
+        piece.Fill("左边"_gbk, CodeLeft(CurrentLabel));
+        piece.Fill("昵称"_gbk, ReadUnitText(CurrentLabel, PropertyCaption));
+        piece.Fill("旺旺"_gbk, account);
+        piece.Fill("旺旺"_gbk, account);
+        piece.Fill("风格"_gbk, style);
+        piece.Fill("风格"_gbk, style);
+        piece.Fill("宽度"_gbk, width);
+        code += piece.Text() + "\r\n";
+    }
+    for (std::int64_t m = 1; m <= LinkCount; ++m) {
+        CurrentPicture = PictureByTag(kLinkTags + m);
+        TemplateFill piece(Utf8ToGbk(kBannerLinkTemplate));
+        piece.Fill("顶边"_gbk, CodeTop(CurrentPicture, kBannerTop));
+        piece.Fill("左边"_gbk, CodeLeft(CurrentPicture));
+        piece.Fill("链接地址"_gbk, LinkAddresses[m]);
+        code += piece.Text() + "\r\n";
+    }
+    // The frame stands first, so the first "底图地址" is its own.
+    TemplateFill whole(std::move(code));
+    whole.Fill("底图地址"_gbk, Content("编辑框EX_底图"));
+    SetClipboardText(whole.Text() + "</div>");
+    Notice(kBannerCodeCopied);
+}
+
+std::vector<HandlerBinding> Handlers()
+{
+    auto style = [](AvatarStyle s) { return [s](const EventArgs&) { FillAvatarStyle(s); }; };
+    auto drag = [](std::int64_t highest, std::int64_t lowest, Partner partner) {
+        return [=](const EventArgs&) { DragElement(highest, lowest, partner); };
+    };
+    auto mode = [](bool links) { return [links](const EventArgs&) { SetInputMode(links); }; };
+    return {
+        {"", EventWindowCreated, OnCreated},
+        {"按钮EX_使用说明", EventClicked, OnHelp},
+        {"编辑框EX_底图", EventContentChanged, OnBasePictureChanged},
+        {"选择框EX_系统头像", EventClicked, OnAvatarTemplate},
+        {"单选框EX_美女", EventClicked, style(AvatarStyle::Beauties)},
+        {"单选框EX_帅哥", EventClicked, style(AvatarStyle::Handsome)},
+        {"单选框EX_男女", EventClicked, style(AvatarStyle::Mixed)},
+        {"单选框EX_自定义头像", EventClicked, OnCustomAvatars},
+        {"图片框EX_头像", EventDoubleClicked, ChangeAvatar},
+        // Avatars may hang below the banner; the smaller elements stay on it.
+        {"图片框EX_头像", EventLeftButtonDown, drag(30, 130, Partner::None)},
+        {"图片框EX_链接", EventLeftButtonDown, drag(30, 115, Partner::None)},
+        {"图片框EX_风格1", EventLeftButtonDown, drag(30, 115, Partner::Label)},
+        {"图片框EX_风格2", EventLeftButtonDown, drag(30, 115, Partner::Label)},
+        {"标签EX_昵称", EventLeftButtonDown, drag(30, 115, Partner::Picture)},
+        {"单选框EX_风格1", EventClicked, mode(false)},
+        {"单选框EX_风格2", EventClicked, mode(false)},
+        {"单选框EX_链接", EventClicked, mode(true)},
+        {"按钮EX_添加", EventClicked, AddBannerElement},
+        {"按钮EX_删除", EventClicked, DeleteBannerElements},
+        {"按钮EX_生成代码", EventClicked, GenerateBannerCode},
+    };
+}
+
+}  // namespace
+
+const WindowClass SuperServiceModuleWindow{"SuperServiceModuleWindow", "layouts/super_service_module.json",
+                                           Handlers};
