@@ -282,3 +282,20 @@ LQ_IM=convert
 for c in /usr/bin/convert-im6.q16 /usr/bin/convert; do
   if [ -x "$c" ]; then LQ_IM=$c; break; fi
 done
+
+# lq_no_network: points the proxy variables at a loopback port where nothing listens,
+# keeping 127.0.0.1 direct, so that no request the program makes leaves the machine
+# (web addresses fail at once). Call it before lq_start.
+lq_no_network() {
+  local port
+  for port in $(seq 39100 39199); do
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+      export http_proxy="http://127.0.0.1:$port" https_proxy="http://127.0.0.1:$port"
+      export HTTP_PROXY="$http_proxy" HTTPS_PROXY="$https_proxy" ALL_PROXY="$http_proxy"
+      export no_proxy=127.0.0.1 NO_PROXY=127.0.0.1
+      lq_log "proxy at the dead port 127.0.0.1:$port"
+      return 0
+    fi
+  done
+  lq_fail "no free loopback port for the dead proxy"
+}

@@ -487,7 +487,6 @@ TEST_P(SuperServiceFills, FillTheSlotsInOrderFromTheDrawnNumber)
 INSTANTIATE_TEST_SUITE_P(
     Styles, SuperServiceFills,
     ::testing::Values(
-        // The already checked radio, clicked again, fills again.
         FillCase{"BeautiesFrom3", "单选框EX_美女", 3, {1, 7}, {3, 4, 5, 6, 7, 1, 2, 3}},
         FillCase{"BeautiesFrom1", "单选框EX_美女", 1, {1, 7}, {1, 2, 3, 4, 5, 6, 7, 1}},
         FillCase{"BeautiesFrom7", "单选框EX_美女", 7, {1, 7}, {7, 1, 2, 3, 4, 5, 6, 7}},
@@ -515,6 +514,18 @@ TEST_F(SuperServiceTest, SettingTheCheckAgainFillsAsBeautiesWhateverRadioShows)
     EXPECT_EQ(server.Log(), (std::vector<int>{2, 3, 4, 5, 6, 7, 1, 2}));
     EXPECT_EQ(Int(W, "单选框EX_帅哥", PropertyChecked), 1);
     EXPECT_EQ(Int(W, "单选框EX_美女", PropertyChecked), 0);
+}
+
+TEST_F(SuperServiceTest, TheCheckedStyleRadioClickedAgainFillsAgain)
+{
+    AvatarServer server;
+    ServeAvatars(server);
+    TemplateOn(6);
+    ASSERT_EQ(Int(W, "单选框EX_美女", PropertyChecked), 1);
+    random.results.push_back(2);
+    ASSERT_TRUE(PickRadio(W, "单选框EX_美女"));
+    EXPECT_EQ(random.calls, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 7}, {1, 7}}));
+    EXPECT_EQ(server.Log(), (std::vector<int>{6, 7, 1, 2, 3, 4, 5, 6, 2, 3, 4, 5, 6, 7, 1, 2}));
 }
 
 TEST_F(SuperServiceTest, StyleRadiosAreOutOfReachWhileTheTemplateIsOff)

@@ -1,0 +1,59 @@
+# The super customer-service banner in the real GUI, no network: open it from the main
+# window, paste a base address and a nickname, type an account, add the Wangwang
+# element and generate; the clipboard holds the code while the message is up and after.
+
+LQ_SS_TITLE="超级客服模块工具"
+
+lq_no_network
+lq_start
+
+# 超级客服模块: page 1 tool button at page 258,136 (80x80); the page area starts at y=129.
+lq_click "$LQ_MAIN_TITLE" 298 305
+lq_wait_window "$LQ_SS_TITLE" >/dev/null || lq_fail "the banner window did not open"
+sleep 0.5
+lq_window_shot "$LQ_SS_TITLE" opened
+
+# 编辑框EX_底图 at 80,171 (335x20): replace the stock address by pasting.
+lq_click "$LQ_SS_TITLE" 247 181
+lq_key ctrl+a
+lq_set_clipboard "http://img.example.com/banner.jpg"
+lq_key ctrl+v
+# 编辑框EX_昵称 at 478,207 (68x20), 编辑框EX_账号 at 613,207 (68x20).
+lq_click "$LQ_SS_TITLE" 512 217
+lq_set_clipboard "客服小美"
+lq_key ctrl+v
+lq_click "$LQ_SS_TITLE" 647 217
+lq_type lanque_shop
+# 添加 at 690,205 (36x24).
+lq_click "$LQ_SS_TITLE" 708 217
+lq_window_shot "$LQ_SS_TITLE" added
+
+# 生成并复制代码 at 839,203 (98x28).
+lq_click "$LQ_SS_TITLE" 888 217
+lq_wait_window "提示 :" >/dev/null || lq_fail "no message after generating"
+lq_screenshot message
+
+# Style 2 (the preview chosen at load), the label at its place 290,105: top 105 - 27.
+expected="$LQ_RUN_DIR/expected.txt"
+printf '%s' \
+  '<div data-title="本代码由澜雀装修助手生成"  style="height:105px;width:950px;background:url(http://img.example.com/banner.jpg);overflow:hidden;position:relative;">'$'\r\n' \
+  '<div class="footer-more-trigger sn-simple-logo" style="width:62px;height:16px;padding:0px;border:none;display:block;top:78px;left:290px;z-index:26;"> <span style="font-size:12px;color:#000000;width:46px;height:16px;">&nbsp;客服小美</span> <a target="_blank" href="http://www.taobao.com/webww/ww.php?ver=3&touid=lanque_shop&siteid=cntaobao&status=2&charset=utf-8"> <img border="0" src="http://amos.alicdn.com/online.aw?v=2&uid=lanque_shop&site=cntaobao&s=2&charset=utf-8" alt="点这里给我发消息" /></a></div>'$'\r\n' \
+  '</div>' >"$expected"
+lq_expect_eq 678 "$(iconv -f UTF-8 -t GB18030 <"$expected" | wc -c | tr -d ' ')" "GBK bytes of the expected code"
+
+lq_clipboard >"$LQ_RUN_DIR/while-message.txt"
+cmp -s "$expected" "$LQ_RUN_DIR/while-message.txt" ||
+  lq_fail "clipboard while the message is up: $(diff <(tr '\r' '~' <"$expected") <(tr '\r' '~' <"$LQ_RUN_DIR/while-message.txt") | head -20)"
+lq_log "ok: the code is on the clipboard while the message is up"
+
+lq_focus "提示 :"
+lq_key Return
+lq_wait_window_gone "提示 :" 5 || lq_fail "the message did not close on Return"
+
+lq_clipboard >"$LQ_RUN_DIR/clipboard.txt"
+cmp -s "$expected" "$LQ_RUN_DIR/clipboard.txt" ||
+  lq_fail "clipboard: $(diff <(tr '\r' '~' <"$expected") <(tr '\r' '~' <"$LQ_RUN_DIR/clipboard.txt") | head -20)"
+lq_log "ok: the clipboard holds the worked example"
+lq_mouse_away
+lq_window_shot "$LQ_SS_TITLE" done
+lq_alive || lq_fail "the program died"
