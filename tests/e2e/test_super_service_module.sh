@@ -41,19 +41,13 @@ printf '%s' \
   '</div>' >"$expected"
 lq_expect_eq 678 "$(iconv -f UTF-8 -t GB18030 <"$expected" | wc -c | tr -d ' ')" "GBK bytes of the expected code"
 
-lq_clipboard >"$LQ_RUN_DIR/while-message.txt"
-cmp -s "$expected" "$LQ_RUN_DIR/while-message.txt" ||
-  lq_fail "clipboard while the message is up: $(diff <(tr '\r' '~' <"$expected") <(tr '\r' '~' <"$LQ_RUN_DIR/while-message.txt") | head -20)"
-lq_log "ok: the code is on the clipboard while the message is up"
+lq_expect_clipboard "$expected" "the code is on the clipboard while the message is up"
 
 lq_focus "提示 :"
 lq_key Return
 lq_wait_window_gone "提示 :" 5 || lq_fail "the message did not close on Return"
 
-lq_clipboard >"$LQ_RUN_DIR/clipboard.txt"
-cmp -s "$expected" "$LQ_RUN_DIR/clipboard.txt" ||
-  lq_fail "clipboard: $(diff <(tr '\r' '~' <"$expected") <(tr '\r' '~' <"$LQ_RUN_DIR/clipboard.txt") | head -20)"
-lq_log "ok: the clipboard holds the worked example"
+lq_expect_clipboard "$expected" "the clipboard holds the worked example"
 lq_mouse_away
 lq_window_shot "$LQ_SS_TITLE" done
 lq_alive || lq_fail "the program died"

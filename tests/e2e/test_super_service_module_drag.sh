@@ -80,10 +80,7 @@ expected="$LQ_RUN_DIR/expected.txt"
   printf '%s' '</div>'
 } >"$expected"
 
-lq_clipboard >"$LQ_RUN_DIR/clipboard.txt"
-cmp -s "$expected" "$LQ_RUN_DIR/clipboard.txt" ||
-  lq_fail "clipboard: $(diff <(tr '\r' '~' <"$expected" | cut -c1-300) <(tr '\r' '~' <"$LQ_RUN_DIR/clipboard.txt" | cut -c1-300) | head -20)"
-lq_log "ok: the code places every element where it stands"
+lq_expect_clipboard "$expected" "the code places every element where it stands"
 lq_mouse_away
 lq_window_shot "$LQ_SS_TITLE" done
 lq_alive || lq_fail "the program died"
