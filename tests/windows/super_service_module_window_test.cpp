@@ -11,6 +11,7 @@
 #include "shell/globals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -121,16 +122,12 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        savedLimits_ = HttpReadFileLimits();
-        HttpReadFileLimits().connectTimeoutMs = 2000;
-        HttpReadFileLimits().totalTimeoutMs = 5000;
         SetRandomNumberScriptForTests(&random);
         Open(W);
     }
     void TearDown() override
     {
         SetRandomNumberScriptForTests(nullptr);
-        HttpReadFileLimits() = savedLimits_;
         WindowTest::TearDown();
     }
 
@@ -177,7 +174,7 @@ protected:
     std::size_t ControlCount() { return FindOpenWindow(W)->controls.size(); }
 
     RandomNumberScript random;
-    HttpLimits savedLimits_;
+    test_support::ShortHttpLimits shortLimits_;
 };
 
 // ---- Templates ----
