@@ -210,6 +210,8 @@ struct EndCase {
     bool controlRemains;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 class ControlDragEnds : public ControlDragTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(ControlDragEnds, AndTheHandlerGoesOn)
