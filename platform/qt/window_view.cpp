@@ -595,6 +595,10 @@ void WindowView::apply(Window& w, Control& c, PropertyIndex p)
             if (e->text() != text) {
                 const QSignalBlocker block(e);
                 e->setText(text);
+                // A long text the program writes shows from its start, unless the user
+                // is typing in the box.
+                if (!e->hasFocus())
+                    e->setCursorPosition(0);
             }
         } else if (auto* e = qobject_cast<TextEdit*>(widget)) {
             if (e->plainText() != text) {

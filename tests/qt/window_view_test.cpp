@@ -1,0 +1,80 @@
+// The Qt view of an edit box on Qt's offscreen platform: a long text the program
+// writes shows from its start, while the box the user types in keeps its cursor.
+#include "platform/controls.h"
+#include "platform/model.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/window_view.h"
+#include "platform/resources.h"
+#include "platform/runtime.h"
+#include "shell/globals.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+std::vector<HandlerBinding> EditProbeHandlers() { return {}; }
+
+const WindowClass EditProbeWindow{"EditProbeWindow", "test/edit_probe.json", EditProbeHandlers};
+
+class WindowViewEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetRuntimeForTests();
+        RuntimeStartup(host_);
+        InitGlobals();
+        AddResource("test/edit_probe.json", R"({
+ "window": "EditProbeWindow", "width": 300, "height": 100,
+ "controls": [
+  {"kind": "编辑框EX", "name": "编辑框EX1", "rect": [10, 10, 100, 24]},
+  {"kind": "编辑框EX", "name": "编辑框EX2", "rect": [10, 50, 100, 24]}
+ ]
+})");
+    }
+    void TearDown() override
+    {
+        ResetRuntimeForTests();
+        FreeGlobals();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QLineEdit* Edit(qt::WindowView* view, const char* name)
+    {
+        return qobject_cast<QLineEdit*>(view->widgetOf(Unit(EditProbeWindow, name).component));
+    }
+
+    qt::QtHost host_;
+};
+
+TEST_F(WindowViewEditTest, AProgramWrittenTextShowsFromItsStartUnlessTheUserIsTyping)
+{
+    LoadWindow(EditProbeWindow);
+    qt::WindowView* view = host_.ViewOf(FindOpenWindow(EditProbeWindow)->id);
+    ASSERT_TRUE(view);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QLineEdit* idle = Edit(view, "编辑框EX1");
+    QLineEdit* typing = Edit(view, "编辑框EX2");
+    ASSERT_TRUE(idle && typing);
+    typing->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typing->hasFocus(); }));
+
+    const std::string address = "data:image/png;base64," + std::string(400, 'A');
+    WriteUnitProperty(Unit(EditProbeWindow, "编辑框EX1"), PropertyContent, address);
+    WriteUnitProperty(Unit(EditProbeWindow, "编辑框EX2"), PropertyContent, address);
+
+    EXPECT_EQ(idle->text().toStdString(), address);
+    EXPECT_EQ(idle->cursorPosition(), 0);
+    EXPECT_EQ(typing->cursorPosition(), static_cast<int>(address.size()));
+}
+
+}  // namespace
