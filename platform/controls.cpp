@@ -203,6 +203,13 @@ void ClearRadioGroup(Window& w, const Control& picked)
     }
 }
 
+// A timer control made with a period starts ticking at once.
+void StartTimer(Window& w, Control& c)
+{
+    if (c.def.kind == ControlKind::Timer && c.Int(PropertyTimerPeriod) > 0)
+        CurrentHost().SetTimer(w, c, c.Int(PropertyTimerPeriod));
+}
+
 void SetChecked(Window& w, Control& c, bool checked)
 {
     if (checked && c.def.kind == ControlKind::RadioButton)
@@ -347,8 +354,7 @@ bool LoadWindow(WindowRef cls)
     m.windows.push_back(std::move(w));
     host.WindowCreated(ref);
     for (auto& c : ref.controls)
-        if (c->def.kind == ControlKind::Timer && c->Int(PropertyTimerPeriod) > 0)
-            host.SetTimer(ref, *c, c->Int(PropertyTimerPeriod));
+        StartTimer(ref, *c);
     Dispatch(ref, {}, ComponentRef{ref.id, 0}, EventWindowCreated, {});
     // The created-handler may have asked for the window to close again.
     if (auto* still = FindWindow(ref.id); still && !still->destroyPending)
@@ -425,8 +431,7 @@ ComponentRef CopyComponent(ComponentRef source)
     auto inserted = w->controls.insert(pos + 1, std::move(copy));
     Control& made = **inserted;
     CurrentHost().ControlCreated(*w, made);
-    if (made.def.kind == ControlKind::Timer && made.Int(PropertyTimerPeriod) > 0)
-        CurrentHost().SetTimer(*w, made, made.Int(PropertyTimerPeriod));
+    StartTimer(*w, made);
     return ref;
 }
 

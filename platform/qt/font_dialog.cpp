@@ -112,8 +112,7 @@ std::optional<FontChoice> AskFont(QWidget* parent, const FontChoice& current)
         points = QFontInfo(chosen).pointSize();
     choice.points = std::max(1, points);
     choice.bold = chosen.bold() == shownBold ? current.bold : chosen.bold();
-    const QColor colour = swatch->color();
-    choice.color = colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+    choice.color = ToBgr(swatch->color());
     return choice;
 }
 

@@ -54,6 +54,9 @@ inline QColor FromBgr(std::int64_t bgr)
                   static_cast<int>((v >> 16) & 0xFF));
 }
 
+// The program's 0x00BBGGRR form of a colour.
+inline std::int64_t ToBgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
 // A 0xAARRGGBB colour of the skinned labels.
 inline QColor FromArgb(std::int64_t argb)
 {

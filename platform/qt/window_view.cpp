@@ -775,8 +775,7 @@ void WindowView::userPickingColor(ComponentId id)
     // The window or the picker may have gone while the dialog was open.
     if (!chosen || !platform::FindWindow(id_) || !platform::FindWindow(id_)->Find(id))
         return;
-    const std::int64_t bgr = chosen->red() | (chosen->green() << 8) | (chosen->blue() << 16);
-    platform::UserPickedColor(ComponentRef{id_, id}, bgr);
+    platform::UserPickedColor(ComponentRef{id_, id}, ToBgr(*chosen));
 }
 
 void WindowView::setTimer(const Control& c, std::int64_t periodMs)

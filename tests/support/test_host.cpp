@@ -182,13 +182,29 @@ Window& Live(WindowRef window)
 
 
 // The control when the user can reach it (shown and enabled), else nothing.
-std::optional<ComponentRef> Reachable(WindowRef window, std::string_view control)
+std::optional<ComponentRef> ReachableRef(ComponentRef ref)
 {
-    auto ref = Unit(window, control);
-    auto& w = Live(window);
-    if (!w.IsReachable(ControlOf(ref)))
+    auto* w = FindWindow(ref.window);
+    auto* c = w ? w->Find(ref.component) : nullptr;
+    if (!c || !w->IsReachable(*c))
         return std::nullopt;
     return ref;
+}
+
+std::optional<ComponentRef> Reachable(WindowRef window, std::string_view control)
+{
+    const ComponentRef ref = Unit(window, control);
+    Live(window);
+    return ReachableRef(ref);
+}
+
+// Does what the user does to a control they can reach; whether it could.
+template <class Action>
+bool Act(std::optional<ComponentRef> c, Action action)
+{
+    if (c)
+        action(*c);
+    return c.has_value();
 }
 
 }  // namespace
@@ -197,66 +213,43 @@ void Open(WindowRef window) { LoadWindow(window); }
 
 bool Click(WindowRef window, std::string_view control)
 {
-    auto c = Reachable(window, control);
-    if (c)
-        FireEvent(*c, EventClicked);
-    return c.has_value();
+    return Act(Reachable(window, control), [&](ComponentRef c) { FireEvent(c, EventClicked); });
 }
 
 bool LeftButtonDown(WindowRef window, std::string_view control)
 {
-    auto c = Reachable(window, control);
-    if (c)
-        FireEvent(*c, EventLeftButtonDown, {1, 1});
-    return c.has_value();
+    return Act(Reachable(window, control), [&](ComponentRef c) { FireEvent(c, EventLeftButtonDown, {1, 1}); });
 }
 
 bool Type(WindowRef window, std::string_view control, const TextValue& gbk)
 {
-    auto c = Reachable(window, control);
-    if (c)
-        UserEditedContent(*c, gbk);
-    return c.has_value();
+    return Act(Reachable(window, control), [&](ComponentRef c) { UserEditedContent(c, gbk); });
 }
 
 bool Choose(WindowRef window, std::string_view control, std::int64_t item)
 {
-    auto c = Reachable(window, control);
-    if (c)
-        UserChoseItem(*c, item);
-    return c.has_value();
+    return Act(Reachable(window, control), [&](ComponentRef c) { UserChoseItem(c, item); });
 }
 
 bool TypeEditText(WindowRef window, std::string_view control, const TextValue& gbk)
 {
-    auto c = Reachable(window, control);
-    if (c)
-        UserTypedEditText(*c, gbk);
-    return c.has_value();
+    return Act(Reachable(window, control), [&](ComponentRef c) { UserTypedEditText(c, gbk); });
 }
 
 bool Toggle(WindowRef window, std::string_view control)
 {
-    auto c = Reachable(window, control);
-    if (c)
-        UserToggledCheck(*c, ReadUnitInt(*c, PropertyChecked) == 0);
-    return c.has_value();
+    return Act(Reachable(window, control),
+               [&](ComponentRef c) { UserToggledCheck(c, ReadUnitInt(c, PropertyChecked) == 0); });
 }
 
 bool PickRadio(WindowRef window, std::string_view control)
 {
-    auto c = Reachable(window, control);
-    if (c)
-        UserToggledCheck(*c, true);
-    return c.has_value();
+    return Act(Reachable(window, control), [&](ComponentRef c) { UserToggledCheck(c, true); });
 }
 
 bool PickColor(WindowRef window, std::string_view control, std::int64_t bgr)
 {
-    auto c = Reachable(window, control);
-    if (c)
-        UserPickedColor(*c, bgr);
-    return c.has_value();
+    return Act(Reachable(window, control), [&](ComponentRef c) { UserPickedColor(c, bgr); });
 }
 
 void CaptionButton(WindowRef window, std::int64_t button) { UserClickedCaptionButton(Live(window).id, button); }
@@ -274,10 +267,7 @@ bool KeyDown(WindowRef window, std::int64_t code, std::int64_t shift)
 
 bool MoveMouse(WindowRef window, std::string_view control, std::int64_t x, std::int64_t y)
 {
-    auto c = Reachable(window, control);
-    if (c)
-        FireEvent(*c, EventMouseMoved, {x, y});
-    return c.has_value();
+    return Act(Reachable(window, control), [&](ComponentRef c) { FireEvent(c, EventMouseMoved, {x, y}); });
 }
 
 TextValue Text(WindowRef window, std::string_view control, PropertyIndex p)
@@ -308,33 +298,16 @@ std::optional<ToolTip> ToolTipOf(WindowRef window, std::string_view control)
 
 // ---- Acting on controls made at run time, and double clicks ----
 
-namespace {
-std::optional<ComponentRef> ReachableRef(ComponentRef ref)
-{
-    auto* w = FindWindow(ref.window);
-    auto* c = w ? w->Find(ref.component) : nullptr;
-    if (!c || !w->IsReachable(*c))
-        return std::nullopt;
-    return ref;
-}
-}  // namespace
-
 bool DoubleClick(WindowRef window, std::string_view control) { return DoubleClick(Unit(window, control)); }
 
 bool DoubleClick(ComponentRef control)
 {
-    auto c = ReachableRef(control);
-    if (c)
-        FireEvent(*c, EventDoubleClicked, {1, 1});
-    return c.has_value();
+    return Act(ReachableRef(control), [&](ComponentRef c) { FireEvent(c, EventDoubleClicked, {1, 1}); });
 }
 
 bool LeftButtonDown(ComponentRef control)
 {
-    auto c = ReachableRef(control);
-    if (c)
-        FireEvent(*c, EventLeftButtonDown, {1, 1});
-    return c.has_value();
+    return Act(ReachableRef(control), [&](ComponentRef c) { FireEvent(c, EventLeftButtonDown, {1, 1}); });
 }
 
 ComponentRef Tagged(WindowRef window, std::int64_t tag)
