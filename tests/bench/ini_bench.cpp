@@ -1,0 +1,177 @@
+// Settings-file benchmark: the customer-service centre window opening with 48 saved rows
+// on the headless test host, from a small config.ini and from one that holds a 20 MB
+// section of another tool before 客服中心, and its 保存设置 on the latter.
+//
+//   usage: ini_bench [runs]     (default 5; each figure is the median of the runs)
+//
+// Output, one line a case:
+//   <case> median_ms=<ms> min_ms=<ms> max_ms=<ms> runs=<n>
+// and the file sizes and the ratio of the two openings at the end. Every run checks
+// that the window came up with the saved rows, so a fast wrong answer shows.
+#include "generators/service_center_module_window.h"
+#include "platform/files.h"
+#include "platform/host.h"
+#include "platform/ini.h"
+#include "platform/runtime.h"
+#include "shell/globals.h"
+#include "tests/support/run_directory.h"
+#include "tests/support/test_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRows = 48;
+constexpr std::size_t kForeignBytes = 20u << 20;
+
+// The service centre's own section with 48 saved rows and its five fields.
+std::string ServiceSection()
+{
+    std::string out = "[客服中心]\r\n"_gbk;
+    for (int n = 1; n <= kRows; ++n) {
+        out += "客服昵称"_gbk + std::to_string(n) + "=" + "客服"_gbk + std::to_string(n) + "\r\n";
+        out += "旺旺账号"_gbk + std::to_string(n) + "=account" + std::to_string(n) + "\r\n";
+    }
+    out += "上班时间=周一至周六：8:00—23:00\r\n"_gbk;
+    out += "QQ号码=10001\r\n手机号码=13800138000\r\n"_gbk;
+    out += "客服中心图片=http://img.example.test/title.jpg\r\n收藏栏图片=http://img.example.test/fav.gif\r\n"_gbk;
+    return out;
+}
+
+// A section of another tool, some 20 MB of lines of about 70 bytes.
+std::string ForeignSection()
+{
+    std::string out = "[别的工具]\r\n"_gbk;
+    out.reserve(kForeignBytes + 100);
+    const std::string value = "http://www.example.test/item.htm?id=1234567890&spm=a1z10" + "；备注"_gbk;
+    for (int n = 0; out.size() < kForeignBytes; ++n)
+        out += "条目"_gbk + std::to_string(n) + "=" + value + "\r\n";
+    return out;
+}
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void Fail(const char* what)
+{
+    std::fprintf(stderr, "ini_bench: %s\n", what);
+    std::exit(1);
+}
+
+struct Figures {
+    double median, min, max;
+};
+
+Figures Summary(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front(), times.back()};
+}
+
+void Print(const char* name, const Figures& f, int runs)
+{
+    std::printf("%s median_ms=%.2f min_ms=%.2f max_ms=%.2f runs=%d\n", name, f.median, f.min, f.max, runs);
+    std::fflush(stdout);
+}
+
+// A fresh run time on a test host, as a window test has it.
+class Session {
+public:
+    Session()
+    {
+        ResetRuntimeForTests();
+        RuntimeStartup(host_);
+        ResetGlobalsForTests();
+    }
+    ~Session()
+    {
+        ResetRuntimeForTests();
+        FreeGlobals();
+    }
+
+private:
+    testing_host::TestHost host_;
+};
+
+// The time of one opening of the window, checked for its 48 rows.
+double TimedOpening()
+{
+    const auto start = std::chrono::steady_clock::now();
+    testing_host::Open(ServiceCenterModuleWindow);
+    const auto end = std::chrono::steady_clock::now();
+    if (ServiceRowCount != kRows)
+        Fail("the window did not open with the saved rows");
+    const TextValue last = ReadUnitText(GetComponentByTag(ServiceCenterModuleWindow, 2 * kRows), PropertyContent);
+    if (last != "account" + std::to_string(kRows))
+        Fail("the last row did not take its saved account");
+    testing_host::CloseWindow(ServiceCenterModuleWindow);
+    return Ms(end - start);
+}
+
+Figures Openings(int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(TimedOpening());
+    return Summary(times);
+}
+
+// The time of 保存设置 after a change to the last account, so that every save writes.
+Figures Saves(int runs, const std::string& config)
+{
+    testing_host::Open(ServiceCenterModuleWindow);
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const TextValue account = "changed" + std::to_string(i);
+        UserEditedContent(GetComponentByTag(ServiceCenterModuleWindow, 2 * kRows), account);
+        const auto start = std::chrono::steady_clock::now();
+        if (!testing_host::Click(ServiceCenterModuleWindow, "按钮EX_保存"))
+            Fail("the save button is out of reach");
+        times.push_back(Ms(std::chrono::steady_clock::now() - start));
+        if (ReadIniValue(config, "客服中心"_gbk, "旺旺账号"_gbk + std::to_string(kRows)) != account)
+            Fail("the save did not write the changed account");
+    }
+    testing_host::CloseWindow(ServiceCenterModuleWindow);
+    return Summary(times);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
+    if (runs < 1)
+        Fail("usage: ini_bench [runs]");
+
+    Session session;
+    test_support::TemporaryRunDirectory runDirectory("lq_ini_bench");
+    const fs::path file = runDirectory.path() / "config.ini";
+    const std::string config = GetRunDirectory() + "\\config.ini";
+    const std::string small = ServiceSection();
+    const std::string large = ForeignSection() + "\r\n" + small;
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << small;
+    const Figures smallOpening = Openings(runs);
+    Print("open_small", smallOpening, runs);
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << large;
+    const Figures largeOpening = Openings(runs);
+    Print("open_20mb", largeOpening, runs);
+
+    Print("save_20mb", Saves(runs, config), runs);
+
+    std::printf("small_bytes=%zu large_bytes=%zu open_ratio=%.2f\n", small.size(), large.size(),
+                largeOpening.median / smallOpening.median);
+    return 0;
+}
