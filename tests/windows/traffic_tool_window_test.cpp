@@ -360,6 +360,41 @@ TEST_F(TrafficToolTest, EditsDuringARunTakeEffectAtTheNextVisit)
     EXPECT_EQ(Now(), Visiting(1000, "1"));
 }
 
+// The counter counts in whole numbers, also past the 13 digits a real keeps: there a
+// counter that did not grow would never reach its total.
+TEST_F(TrafficToolTest, TheCounterGrowsByOneAsAWholeNumber)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    for (const Case& c : {Case{"9999999999999", "10000000000000"}, Case{"10000000000000", "10000000000001"},
+                          Case{"123456789012345678", "123456789012345679"}, Case{"2.5", "3"},
+                          Case{"-1", "0"}, Case{"９", "10"},
+                          Case{"9223372036854775807", "9223372036854775807"}}) {
+        SCOPED_TRACE(c.before);
+        OpenTool();
+        Prepare({1}, "99999999999999999999", "60");
+        Fill(8, c.before);
+        ASSERT_TRUE(Start());
+        host.AdvanceTime(1000);
+        EXPECT_EQ(Content(8), c.after);
+        CloseWindow(TrafficToolWindow);
+    }
+
+    // A run from a counter past 13 digits reaches its total.
+    host.boxes.clear();
+    host.navigations.clear();
+    OpenTool();
+    Prepare({1}, "10000000000002", "60");
+    Fill(8, "10000000000000");
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(60000);
+    EXPECT_EQ(host.navigations.size(), 2u);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"恭喜你，10000000000002个流量已刷完毕！"});
+    EXPECT_EQ(Now(), Idle("开始", ""));
+}
+
 // The run stops once the count is not below the total, whatever total it has.
 TEST_F(TrafficToolTest, TotalsTheCountNeverEqualsStillEndTheRun)
 {
