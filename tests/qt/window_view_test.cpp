@@ -1,14 +1,19 @@
-// The Qt view of an edit box on Qt's offscreen platform: a long text the program
-// writes shows from its start, while the box the user types in keeps its cursor.
+// The Qt view on Qt's offscreen platform: a long text the program writes into an edit
+// box shows from its start, while the box the user types in keeps its cursor; a
+// one-line label's text fits it.
+#include "generators/carousel_window.h"
 #include "platform/controls.h"
+#include "platform/layout.h"
 #include "platform/model.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/window_view.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
 #include "shell/globals.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 
@@ -25,7 +30,7 @@ std::vector<HandlerBinding> EditProbeHandlers() { return {}; }
 
 const WindowClass EditProbeWindow{"EditProbeWindow", "test/edit_probe.json", EditProbeHandlers};
 
-class WindowViewEditTest : public ::testing::Test {
+class WindowViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -55,7 +60,7 @@ protected:
     qt::QtHost host_;
 };
 
-TEST_F(WindowViewEditTest, AProgramWrittenTextShowsFromItsStartUnlessTheUserIsTyping)
+TEST_F(WindowViewTest, AProgramWrittenTextShowsFromItsStartUnlessTheUserIsTyping)
 {
     LoadWindow(EditProbeWindow);
     qt::WindowView* view = host_.ViewOf(FindOpenWindow(EditProbeWindow)->id);
@@ -75,6 +80,20 @@ TEST_F(WindowViewEditTest, AProgramWrittenTextShowsFromItsStartUnlessTheUserIsTy
     EXPECT_EQ(idle->text().toStdString(), address);
     EXPECT_EQ(idle->cursorPosition(), 0);
     EXPECT_EQ(typing->cursorPosition(), static_cast<int>(address.size()));
+}
+
+// The carousel's hint is one line: its whole text fits the label's width in the
+// program's font, or its end wraps to a second line.
+TEST_F(WindowViewTest, TheCarouselHintFitsItsOneLineLabel)
+{
+    for (const ControlDefinition& c : LayoutOf(CarouselWindow).controls) {
+        if (c.name != "标签EX_提示")
+            continue;
+        const QFontMetrics metrics(QApplication::font());
+        EXPECT_LE(metrics.horizontalAdvance(qt::ToQ(c.caption)), c.width);
+        return;
+    }
+    FAIL() << "the carousel has no hint label";
 }
 
 }  // namespace
