@@ -291,9 +291,10 @@ TextValue ConvertToText(std::int64_t value) { return std::to_string(value); }
 
 TextValue ConvertToText(int value) { return std::to_string(value); }
 
-// Thirteen significant digits in the shortest of plain or exponent form ("%.13g"),
-// independent of the process locale; huge and tiny values come out as 1.5e+20 or
-// 1e-05, not-a-number as "nan" and the infinities as "inf" and "-inf".
+// Rounded to thirteen significant digits and always written out in plain decimal
+// digits, independent of the process locale: huge and tiny values too (1.5e20 gives
+// "150000000000000000000", 1e-5 gives "0.00001"); not-a-number gives "nan" and the
+// infinities "inf" and "-inf".
 TextValue ConvertToText(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
