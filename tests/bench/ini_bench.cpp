@@ -6,8 +6,12 @@
 //
 // Output, one line a case:
 //   <case> median_ms=<ms> min_ms=<ms> max_ms=<ms> runs=<n>
-// and the file sizes and the ratio of the two openings at the end. Every run checks
-// that the window came up with the saved rows, so a fast wrong answer shows.
+//   open_small, open_20mb   the file written anew before each opening (not timed), so
+//                           that each opening reads it as after a start of the program
+//   open_20mb_unchanged     openings of the 20 MB file left as it is between them
+//   save_20mb               保存设置 after a change to one account, so that each save writes
+// and the file sizes and the ratio of the two first openings at the end. Every run
+// checks that the window came up with the saved rows, so a fast wrong answer shows.
 #include "generators/service_center_module_window.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -119,11 +123,18 @@ double TimedOpening()
     return Ms(end - start);
 }
 
-Figures Openings(int runs)
+// Openings of the window on a config.ini of `content`, written anew before each when
+// `rewrite` is set.
+Figures Openings(int runs, const fs::path& file, const std::string& content, bool rewrite)
 {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
+    for (int i = 0; i < runs; ++i) {
+        if (rewrite || i == 0) {
+            fs::remove(file);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+        }
         times.push_back(TimedOpening());
+    }
     return Summary(times);
 }
 
@@ -161,13 +172,11 @@ int main(int argc, char** argv)
     const std::string small = ServiceSection();
     const std::string large = ForeignSection() + "\r\n" + small;
 
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << small;
-    const Figures smallOpening = Openings(runs);
+    const Figures smallOpening = Openings(runs, file, small, true);
     Print("open_small", smallOpening, runs);
-
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << large;
-    const Figures largeOpening = Openings(runs);
+    const Figures largeOpening = Openings(runs, file, large, true);
     Print("open_20mb", largeOpening, runs);
+    Print("open_20mb_unchanged", Openings(runs, file, large, false), runs);
 
     Print("save_20mb", Saves(runs, config), runs);
 
