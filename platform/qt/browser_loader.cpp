@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPluginLoader>
 
 namespace platform::qt {
@@ -15,15 +16,24 @@ BrowserProvider* LoadBrowserProvider(QString* why)
         tried = true;
         const QString file =
             QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kBrowserPluginFile));
-        // Never unloaded: the engine it starts lives until the end of the run.
-        auto* loader = new QPluginLoader(file, qApp);
-        loader->setLoadHints(QLibrary::PreventUnloadHint);
-        QObject* instance = loader->instance();
-        provider = qobject_cast<BrowserProvider*>(instance);
-        if (!instance)
-            failure = loader->errorString();
-        else if (!provider)
-            failure = file + QStringLiteral(": not a browser plugin of this program");
+        // Qt's own answer for a missing file names no file (and is translated).
+        if (!QFileInfo::exists(file)) {
+            failure = file + QStringLiteral(": no such file");
+        } else {
+            // Never unloaded: the engine it starts lives until the end of the run.
+            auto* loader = new QPluginLoader(file, qApp);
+            loader->setLoadHints(QLibrary::PreventUnloadHint);
+            QObject* instance = loader->instance();
+            provider = qobject_cast<BrowserProvider*>(instance);
+            if (!instance)
+                failure = loader->errorString();
+            else if (!provider)
+                failure = file + QStringLiteral(": not a browser plugin of this program");
+            else
+                failure = provider->whyUnavailable();
+            if (!failure.isEmpty())
+                provider = nullptr;
+        }
     }
     if (!provider && why)
         *why = failure;

@@ -14,7 +14,12 @@ namespace platform::qt {
 class BrowserProvider {
 public:
     virtual ~BrowserProvider() = default;
-    // A browser widget inside `parent`. Its pages keep nothing beyond the run.
+    // Empty when browsers can be made in this process; otherwise why not (what the
+    // web engine lacks and where it was looked for). Decided on the first call,
+    // before the engine starts, and the same on every later call.
+    virtual QString whyUnavailable() = 0;
+    // A browser widget inside `parent`, or nothing when whyUnavailable() says why.
+    // Its pages keep nothing beyond the run.
     virtual QWidget* createBrowser(QWidget* parent) = 0;
     // Starts loading an http or https address in a widget of createBrowser and
     // returns at once, also while the previous page is still loading.
@@ -22,8 +27,9 @@ public:
 };
 
 // The provider of the browser plugin, loaded on the first call and kept for the rest
-// of the run (never unloaded); nothing when the plugin is missing or unusable, and
-// then `why` says why (the same answer on every later call).
+// of the run (never unloaded); nothing when the plugin is missing or unusable or its
+// web engine cannot start here, and then `why` says why (the same answer on every
+// later call).
 BrowserProvider* LoadBrowserProvider(QString* why);
 
 // The plugin's file, in the executable's folder.
@@ -31,5 +37,5 @@ inline constexpr char kBrowserPluginFile[] = "lanque-browser.so";
 
 }  // namespace platform::qt
 
-#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/1"
+#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/2"
 Q_DECLARE_INTERFACE(platform::qt::BrowserProvider, LQ_BROWSER_PROVIDER_IID)

@@ -421,9 +421,11 @@ QWidget* WindowView::makeBrowser()
     // The web engine comes with the first browser control, from the plugin.
     QString why;
     if (BrowserProvider* provider = LoadBrowserProvider(&why)) {
-        QWidget* browser = provider->createBrowser(this);
-        browser->setObjectName(QStringLiteral("lqBrowser"));
-        return browser;
+        if (QWidget* browser = provider->createBrowser(this)) {
+            browser->setObjectName(QStringLiteral("lqBrowser"));
+            return browser;
+        }
+        why = QStringLiteral("the browser plugin made no browser");
     }
     std::fprintf(stderr, "lanque-assistant: the embedded browser is not available: %s\n", why.toUtf8().constData());
     std::fflush(stderr);

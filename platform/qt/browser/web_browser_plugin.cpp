@@ -3,7 +3,10 @@
 // The engine starts when the first browser is made. Loaded after the application
 // object exists, the engine must be initialised explicitly first, or the first view
 // crashes; as root, Chromium refuses to start with its sandbox, which then is turned
-// off, with a line on the error output saying so.
+// off, with a line on the error output saying so. Before that, the plugin checks that
+// the engine finds its helper process and resources: without them the engine ends the
+// whole process, so the plugin makes no browser instead.
+#include "platform/qt/browser/web_engine_check.h"
 #include "platform/qt/browser_plugin.h"
 
 #include <QCoreApplication>
@@ -17,6 +20,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
@@ -117,14 +121,34 @@ QWebEngineProfile* Engine()
     return Profile();
 }
 
+// Why the engine cannot start in this process, or nothing: checked once, as the
+// engine is initialised once. Something it starts without is noted on the error output.
+const QString& EngineFailure()
+{
+    static std::optional<QString> failure;
+    if (!failure) {
+        const platform::qt::WebEngineCheck check = platform::qt::CheckWebEngine(platform::qt::CurrentWebEnginePlaces());
+        failure = check.failure;
+        if (check.failure.isEmpty() && !check.warning.isEmpty()) {
+            std::fprintf(stderr, "lanque-assistant: %s\n", check.warning.toUtf8().constData());
+            std::fflush(stderr);
+        }
+    }
+    return *failure;
+}
+
 class WebBrowserPlugin : public QObject, public platform::qt::BrowserProvider {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID LQ_BROWSER_PROVIDER_IID)
     Q_INTERFACES(platform::qt::BrowserProvider)
 
 public:
+    QString whyUnavailable() override { return EngineFailure(); }
+
     QWidget* createBrowser(QWidget* parent) override
     {
+        if (!EngineFailure().isEmpty())
+            return nullptr;
         QWebEngineProfile* profile = Engine();
         auto* view = new QWebEngineView(parent);
         view->setPage(new ProgramPage(profile, view));

@@ -1,0 +1,42 @@
+// Whether Qt WebEngine has what it needs to start, checked before it is initialised:
+// the engine ends the whole process when its helper process or its resources are
+// missing, so the browser plugin asks first and declines to make a browser instead.
+//
+// The places are those Qt WebEngine 6.4 searches, in its order: a variable that is
+// set is the only place looked at; otherwise Qt's installation paths, then the
+// executable's folder, then ~/.<application name>.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::qt {
+
+// Where the engine looks, as the environment and the Qt installation say.
+struct WebEnginePlaces {
+    QString processVariable;    // QTWEBENGINEPROCESS_PATH; empty when unset
+    QString resourcesVariable;  // QTWEBENGINE_RESOURCES_PATH
+    QString localesVariable;    // QTWEBENGINE_LOCALES_PATH
+    QString libraryExecutables; // QLibraryInfo::LibraryExecutablesPath
+    QString binaries;           // QLibraryInfo::BinariesPath
+    QString data;               // QLibraryInfo::DataPath
+    QString translations;       // QLibraryInfo::TranslationsPath
+    QString applicationDir;     // the executable's folder
+    QString fallbackDir;        // ~/.<application name>
+};
+
+// The places of this process (needs the application object).
+WebEnginePlaces CurrentWebEnginePlaces();
+
+struct WebEngineCheck {
+    // Empty when the engine can start; otherwise what is missing and where it was
+    // looked for.
+    QString failure;
+    // Something the engine starts without, but worse (its pages' built-in texts
+    // untranslated); empty when nothing is amiss.
+    QString warning;
+};
+
+WebEngineCheck CheckWebEngine(const WebEnginePlaces& places);
+
+}  // namespace platform::qt
