@@ -1,0 +1,85 @@
+# The page-visit tool when its web engine cannot start (its helper process or its
+# resources are not where the environment says) or its browser plugin is not there at
+# all: the program goes on. With the shop footer open, the tool opens with its browser
+# area's note, the error output names what is missing and where it was looked for,
+# 开始 still answers, and after 8 s both windows are there; closing them writes their
+# sections to config.ini, and the program ends normally.
+
+TITLE="爆刷流量工具"
+LQ_FOOTER_TITLE="店铺尾页模块"
+NOT_AVAILABLE="lanque-assistant: the embedded browser is not available:"
+
+# One run of the program per case: its name, the variable set for it (none when the
+# plugin file is moved away) and the line expected on the error output.
+cases=(
+  "helper-process|QTWEBENGINEPROCESS_PATH=/nonexistent/QtWebEngineProcess|$NOT_AVAILABLE the web engine's helper process does not exist at /nonexistent/QtWebEngineProcess (from QTWEBENGINEPROCESS_PATH)"
+  "resources|QTWEBENGINE_RESOURCES_PATH=/nonexistent|$NOT_AVAILABLE the web engine's resources (qtwebengine_resources.pak) are not in /nonexistent (from QTWEBENGINE_RESOURCES_PATH)"
+  "plugin-file||$NOT_AVAILABLE $LQ_RUN_DIR/lanque-browser.so: no such file"
+)
+
+# config_sections: the section names of config.ini (GBK), one a line.
+config_sections() {
+  iconv -f GBK -t UTF-8 "$LQ_RUN_DIR/config.ini" | tr -d '\r' | sed -n 's/^\[\(.*\)\]$/\1/p'
+}
+
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name setting expected <<<"$entry"
+  lq_log "---- case $name"
+  rm -f "$LQ_RUN_DIR/config.ini"
+  if [ -n "$setting" ]; then
+    export "${setting?}"
+  else
+    mv "$LQ_RUN_DIR/lanque-browser.so" "$LQ_RUN_DIR/lanque-browser.so.away"
+  fi
+  # This run's output: the log's lines from here on.
+  : >>"$LQ_RUN_DIR/app.log"
+  from=$(($(wc -l <"$LQ_RUN_DIR/app.log") + 1))
+
+  lq_start
+  # 店铺尾页模块 on page 1, then 实用工具 (page 2) and its 刷流量工具 button.
+  lq_click "$LQ_MAIN_TITLE" 184 305
+  lq_wait_window "$LQ_FOOTER_TITLE" >/dev/null || lq_fail "$name: the shop footer did not open"
+  lq_click "$LQ_MAIN_TITLE" 185 80
+  lq_click "$LQ_MAIN_TITLE" 424 201
+  lq_wait_window "$TITLE" 30 >/dev/null || lq_fail "$name: the page-visit tool did not open"
+  sleep 8
+  lq_alive || lq_fail "$name: the program ended: $(tail -n 5 "$LQ_RUN_DIR/app.log")"
+  for window in "$LQ_MAIN_TITLE" "$LQ_FOOTER_TITLE" "$TITLE"; do
+    [ -n "$(lq_window_id "$window")" ] || lq_fail "$name: the window '$window' is gone"
+  done
+  lq_mouse_away
+  lq_window_shot "$TITLE" "$name"
+  grep -qxF "$expected" <(tail -n +"$from" "$LQ_RUN_DIR/app.log") ||
+    lq_fail "$name: no line [$expected] on the error output: $(tail -n +"$from" "$LQ_RUN_DIR/app.log" | grep -F "$NOT_AVAILABLE")"
+  lq_log "ok: $expected"
+
+  # 开始 at 498,170 (64x32) with no address: its message, closed by Return.
+  lq_click "$TITLE" 530 186
+  lq_wait_window "信息：" >/dev/null || lq_fail "$name: no message for a start without an address"
+  lq_focus "信息："
+  lq_key Return
+  lq_wait_window_gone "信息：" 5 || lq_fail "$name: the message did not close on Return"
+
+  # The footer's close caption button (the rightmost 30 px at its top right), then the
+  # tool as a window manager closes it: each writes its section.
+  lq_click "$LQ_FOOTER_TITLE" 935 12
+  lq_wait_window_gone "$LQ_FOOTER_TITLE" 5 || lq_fail "$name: the shop footer did not close"
+  [ -f "$LQ_RUN_DIR/config.ini" ] || lq_fail "$name: closing the shop footer wrote no config.ini"
+  grep -qxF "店铺尾页" <(config_sections) || lq_fail "$name: config.ini has no section 店铺尾页"
+  lq_expect_eq 24 "$(iconv -f GBK -t UTF-8 "$LQ_RUN_DIR/config.ini" | grep -c '^类目[0-9]*=')" \
+    "$name: footer fields in config.ini"
+  lq_close_window "$TITLE"
+  lq_wait_window_gone "$TITLE" 10 || lq_fail "$name: the page-visit tool did not close"
+  grep -qxF "刷流量工具" <(config_sections) || lq_fail "$name: config.ini has no section 刷流量工具"
+
+  # The main window's close button ends the run normally.
+  lq_click "$LQ_MAIN_TITLE" 735 12
+  lq_wait_exit 20
+  lq_expect_eq 0 "$LQ_EXIT_CODE" "$name: exit code"
+
+  if [ -n "$setting" ]; then
+    unset "${setting%%=*}"
+  else
+    mv "$LQ_RUN_DIR/lanque-browser.so.away" "$LQ_RUN_DIR/lanque-browser.so"
+  fi
+done
