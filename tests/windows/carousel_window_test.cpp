@@ -675,6 +675,37 @@ TEST_F(CarouselTest, PressingInAGridOrArrowBoxSelectsItsWholeText)
     EXPECT_EQ(host.selections.size(), count);
 }
 
+// The selection runs from 0 to one past the end of the last line, in characters as the
+// box counts them (a line break is one): not the text's length in bytes, nor the end of
+// its first line.
+TEST_F(CarouselTest, PressingSelectsToOnePastTheEndOfTheLastLine)
+{
+    struct Case {
+        std::string box;
+        const char* text;  // UTF-8
+        std::int64_t end;
+    };
+    const Case cases[] = {
+        // A data address: the picture box downloads on every change, and this needs no network.
+        {Row(1, 1), "data:,第一行\r\n第二行", 14},
+        {Row(2, 2), "http://img.test/2s.jpg\r\nhttp://img.test/3s.jpg\r\n", 47},
+        {Row(6, 3), "http://shop.test/1\r\n第二行\r\n3", 25},
+        {"编辑框EX_左箭头", "左\r\n\r\n右箭头", 7},
+    };
+    Tick("选择框EX_左右箭头式");
+    Tick("选择框EX_自定义箭头");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        host.selections.clear();
+        Put(c.box, c.text);
+        ASSERT_TRUE(LeftButtonDown(CarouselWindow, c.box));
+        ASSERT_EQ(host.selections.size(), 1u);
+        EXPECT_EQ(host.selections[0].control, c.box);
+        EXPECT_EQ(host.selections[0].start, 0);
+        EXPECT_EQ(host.selections[0].end, c.end);
+    }
+}
+
 // ---- Hostile downloads ----
 
 TEST_F(CarouselTest, ASilentServerHoldsTheChangeNoLongerThanTheTotalTimeout)

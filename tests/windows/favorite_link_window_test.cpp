@@ -186,6 +186,46 @@ TEST_F(FavoriteLinkTest, EachValueKeepsItsOwnPlace)
                                       "\" target=_blank><IMG src=\"http://img.example.test/收藏链接.gif\"></A> </P>");
 }
 
+// A fetched favourites address whose query holds a placeholder word: the address fills
+// the href, the picture address the src, and neither word in a value is filled again.
+struct WordCase {
+    const char* name;
+    const char* query;    // after "add_collection.htm?" in a GBK page (UTF-8 here)
+    const char* picture;  // typed into the picture-address box
+};
+
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+
+class FavoriteLinkWords : public FavoriteLinkTest, public ::testing::WithParamInterface<WordCase> {};
+
+TEST_P(FavoriteLinkWords, StayInTheValueThatHoldsThem)
+{
+    const WordCase& c = GetParam();
+    const std::string page =
+        "<a href=\"//favorite.taobao.com/popup/add_collection.htm?" + std::string(c.query) + "\">收藏本店</a>";
+    test_support::LoopbackServer server([&page](httplib::Server& s) {
+        s.Get("/shop.htm", [gbk = G(page)](const httplib::Request&, httplib::Response& res) {
+            res.set_content(gbk, "text/html");
+        });
+    });
+    Address(server.Url("/shop.htm"));
+    Picture(c.picture);
+    ASSERT_TRUE(Generate());
+    EXPECT_TRUE(host.boxes.empty());
+    const std::string link = "http://favorite.taobao.com/popup/add_collection.htm?" + std::string(c.query);
+    ASSERT_TRUE(host.clipboard.has_value());
+    EXPECT_EQ(U(*host.clipboard), "<P style=\"text-align: center;\">\r\n<A href=\"" + link +
+                                      "\" target=_blank><IMG src=\"" + c.picture + "\"></A> </P>");
+    EXPECT_EQ(CodeBox(), link);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, FavoriteLinkWords,
+    ::testing::Values(WordCase{"AddressHoldsThePictureWord", "id=7&title=图片地址", "http://img.example.test/fav.gif"},
+                      WordCase{"AddressHoldsBothWords", "a=收藏链接&b=图片地址", "http://img.example.test/fav.gif"},
+                      WordCase{"EachHoldsTheOthersWord", "title=图片地址", "http://img.example.test/收藏链接.gif"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FavoriteLinkTest, AUtf8PageGivesItsAddressWithEverySemicolonReplaced)
 {
     ShopServer server;

@@ -878,6 +878,36 @@ TEST_F(ServiceSettings, SaveWritesTheRowsAndTheFiveFieldsIntoItsOwnSection)
     EXPECT_TRUE(host.boxes.empty()) << "no message follows";
 }
 
+// A read-only settings file refuses the save's writes; the attribute change that ends
+// the save comes after them and gives the file its write permission back, so the next
+// save keeps the rows.
+TEST_F(ServiceSettings, SaveOnAReadOnlyFileIsRefusedButLeavesItWritableForTheNext)
+{
+    const std::string before = "[客服中心]\r\n客服昵称1=旧昵称\r\n";
+    WriteConfig(before);
+    fs::permissions(ConfigFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Rows({{"掌柜", "boss01"}, {"售前", "pre01"}});
+    Fill({"", "http://img.example.test/fav.gif", "http://img.example.test/title.jpg", "13800138000", "10001",
+          "全天"});
+
+    Save();
+    EXPECT_EQ(ConfigText(), before) << "the rows were refused";
+    EXPECT_EQ(fs::status(ConfigFile()).permissions() & fs::perms::owner_write, fs::perms::owner_write);
+
+    Save();
+    EXPECT_EQ(ConfigText(), "[客服中心]\r\n"
+                            "客服昵称1=掌柜\r\n"
+                            "旺旺账号1=boss01\r\n"
+                            "客服昵称2=售前\r\n"
+                            "旺旺账号2=pre01\r\n"
+                            "上班时间=全天\r\n"
+                            "QQ号码=10001\r\n"
+                            "手机号码=13800138000\r\n"
+                            "客服中心图片=http://img.example.test/title.jpg\r\n"
+                            "收藏栏图片=http://img.example.test/fav.gif\r\n");
+    EXPECT_TRUE(host.boxes.empty()) << "neither save says anything";
+}
+
 TEST_F(ServiceSettings, OtherSectionsAndOtherLinesKeepEveryByte)
 {
     const std::string before = "[店铺尾页]\r\n店铺地址=http://shop.example.test/\r\n\r\n"
