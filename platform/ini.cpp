@@ -4,9 +4,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,27 +24,6 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::size_t kNone = std::string_view::npos;
-
-struct Line {
-    std::string_view body;    // without its line break
-    std::string_view ending;  // "\r\n", "\n", or empty for a last line without one
-};
-
-// The file's lines; together they hold every byte of `text` in order.
-std::vector<Line> SplitLines(std::string_view text) {
-    std::vector<Line> lines;
-    while (!text.empty()) {
-        std::size_t feed = text.find('\n');
-        if (feed == kNone) {
-            lines.push_back({text, {}});
-            break;
-        }
-        std::size_t bodyEnd = (feed > 0 && text[feed - 1] == '\r') ? feed - 1 : feed;
-        lines.push_back({text.substr(0, bodyEnd), text.substr(bodyEnd, feed + 1 - bodyEnd)});
-        text.remove_prefix(feed + 1);
-    }
-    return lines;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -56,18 +39,18 @@ bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (IsLeadByte(a[i])) {
-            if (a[i] != b[i]) return false;
-            ++i;  // the second byte compares exactly: it is no letter
-            if (i < a.size() && a[i] != b[i]) return false;
-        } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
-            return false;
+// The form two names share when they name the same section or key: ASCII letters in
+// lower case, except the second byte of a two-byte character, which stays exact.
+std::string FoldedName(std::string_view name) {
+    std::string out(name);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (IsLeadByte(out[i])) {
+            ++i;
+        } else {
+            out[i] = FoldAscii(out[i]);
         }
     }
-    return true;
+    return out;
 }
 
 // Position of the first "]" that is not the second byte of a character, or kNone.
@@ -79,7 +62,7 @@ std::size_t FindClosingBracket(std::string_view s) {
     return kNone;
 }
 
-// The section name of a "[name]" line (anything after the "]" is ignored).
+// The section name of a "[name]" line's body (anything after the "]" is ignored).
 std::optional<std::string_view> SectionOf(std::string_view body) {
     std::string_view rest = TrimBlanks(body);
     if (rest.empty() || rest.front() != '[') return std::nullopt;
@@ -89,105 +72,484 @@ std::optional<std::string_view> SectionOf(std::string_view body) {
     return TrimBlanks(rest.substr(0, close));
 }
 
-// The key name of a "name=value" line.
-std::optional<std::string_view> KeyOf(std::string_view body) {
-    std::size_t equals = body.find('=');
-    if (equals == kNone || SectionOf(body)) return std::nullopt;
-    return TrimBlanks(body.substr(0, equals));
+// The body of a line without its ending: the run of "\r" at its end goes with the
+// "\n" after it, or with the end of the text.
+std::string_view WithoutCarriageReturns(std::string_view line) {
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
 }
 
-// Where a key stands in a file.
-struct KeyPlace {
-    std::size_t header = kNone;       // the line of the first section of that name
-    std::size_t lastKeyLine = kNone;  // that section's last key line, or its header
-    std::vector<std::size_t> keyLines;  // its lines of that key, in file order
+// A line of a text: [start, bodyEnd) is its body, [bodyEnd, end) its ending.
+struct Span {
+    std::size_t start = 0;
+    std::size_t bodyEnd = 0;
+    std::size_t end = 0;
 };
 
-KeyPlace FindKey(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
-    KeyPlace place;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (std::optional<std::string_view> name = SectionOf(lines[i].body)) {
-            if (place.header != kNone) break;  // the section ends at the next header
-            if (SameName(*name, section)) place.header = place.lastKeyLine = i;
-        } else if (place.header != kNone) {
-            if (std::optional<std::string_view> name = KeyOf(lines[i].body)) {
-                place.lastKeyLine = i;
-                if (SameName(*name, key)) place.keyLines.push_back(i);
+Span LineAt(std::string_view text, std::size_t start) {
+    const void* feed = std::memchr(text.data() + start, '\n', text.size() - start);
+    std::size_t stop =
+        feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) : text.size();
+    std::size_t bodyEnd = start + WithoutCarriageReturns(text.substr(start, stop - start)).size();
+    return {start, bodyEnd, feed ? stop + 1 : stop};
+}
+
+// Finds the section header lines of a text fed to it in pieces. Only a line whose
+// first byte after blanks is "[" can be one, so lines are passed over by looking
+// for the next "[" and then for the line break before it.
+class HeaderScanner {
+public:
+    struct Header {
+        std::size_t start;  // where its line starts
+        std::string name;   // folded
+    };
+    std::vector<Header> headers;
+
+    void Feed(std::string_view block) {
+        const char* data = block.data();
+        std::size_t i = 0;
+        while (i < block.size()) {
+            const std::size_t left = block.size() - i;
+            if (state_ == State::LineStart) {
+                if (IsBlank(data[i])) {
+                    ++i;
+                } else if (data[i] == '[') {
+                    state_ = State::Candidate;
+                    candidate_.clear();
+                } else if (data[i] == '\n') {
+                    NewLine(++i);
+                } else {
+                    state_ = State::Other;
+                }
+            } else if (state_ == State::Candidate) {
+                const auto* feed = static_cast<const char*>(std::memchr(data + i, '\n', left));
+                const std::size_t stop = feed ? static_cast<std::size_t>(feed - data) : block.size();
+                candidate_.append(data + i, stop - i);
+                i = stop;
+                if (feed) {
+                    TakeCandidate();
+                    NewLine(++i);
+                }
+            } else {
+                // Inside a line that is no header: on to the next "[" that may open one.
+                const auto* bracket = static_cast<const char*>(std::memchr(data + i, '[', left));
+                const std::size_t stop = bracket ? static_cast<std::size_t>(bracket - data) : block.size();
+                const auto* feed = static_cast<const char*>(::memrchr(data + i, '\n', stop - i));
+                if (feed) {
+                    NewLine(static_cast<std::size_t>(feed - data) + 1);
+                    i = static_cast<std::size_t>(feed - data) + 1;
+                } else {
+                    i = bracket ? stop + 1 : stop;  // that "[" stands inside this line
+                }
             }
         }
+        offset_ += block.size();
     }
-    return place;
+
+    // The text has ended: a last line without a line break counts too.
+    void End() {
+        if (state_ == State::Candidate) TakeCandidate();
+        state_ = State::LineStart;
+    }
+
+private:
+    enum class State { LineStart, Candidate, Other };
+
+    void NewLine(std::size_t at) {
+        lineStart_ = offset_ + at;
+        state_ = State::LineStart;
+    }
+    void TakeCandidate() {
+        if (std::optional<std::string_view> name = SectionOf(WithoutCarriageReturns(candidate_)))
+            headers.push_back({lineStart_, FoldedName(*name)});
+    }
+
+    State state_ = State::LineStart;  // LineStart: only blanks so far on this line
+    std::size_t offset_ = 0;           // where the block being fed starts in the text
+    std::size_t lineStart_ = 0;
+    std::string candidate_;  // the line from its "[" on, as far as fed
+};
+
+// A section's lines and where its keys stand, made when the section is first asked
+// about. Lines are numbered from the header line (0); a removed line stays as an
+// empty span, so that the numbers of the others hold.
+struct KeyIndex {
+    struct Line {
+        Span span;
+        std::size_t nextOfKey = kNone;  // the section's next line of the same key
+        bool key = false;               // a key line, not removed
+        bool removed = false;
+    };
+    struct Key {
+        std::size_t first = 0;  // its first line
+        std::size_t last = 0;   // its last line
+    };
+    std::vector<Line> lines;
+    std::unordered_map<std::string, Key> keys;  // by folded name
+    std::size_t lastKeyLine = 0;                // the last key line, or the header
+};
+
+// What tells one version of a file from another: device, inode, size and
+// modification time to the nanosecond.
+struct Signature {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::time_t seconds;
+    long nanoseconds;
+
+    explicit Signature(const struct stat& st)
+        : device(st.st_dev), inode(st.st_ino), size(st.st_size), seconds(st.st_mtim.tv_sec),
+          nanoseconds(st.st_mtim.tv_nsec) {}
+    bool operator==(const Signature&) const = default;
+};
+
+// A run of the file: the text before the first section header (chunk 0), or a section
+// from its header line up to the next header line.
+struct Chunk {
+    std::size_t begin = 0, end = 0;     // its bytes in the file as read
+    std::unique_ptr<std::string> text;  // read from the file, changed, or a new section
+    std::unique_ptr<KeyIndex> index;    // its lines and keys, once asked about
+};
+
+// A settings file split into its sections, with the first section of each name found
+// by its folded name. The text of a section is in `content` when the whole file was
+// read; else it is read from the file when first asked about, while the file keeps
+// the signature it had when it was split (no descriptor stays open, which would keep
+// a replaced file's pages until the next lookup).
+struct Model {
+    std::string native;
+    std::optional<Signature> signature;
+    std::string content;
+    bool whole = false;  // `content` holds the whole file
+    std::vector<Chunk> chunks;
+    std::unordered_map<std::string, std::size_t> sections;  // folded name -> chunk
+    bool changed = false;                                    // a chunk was changed or added
+    bool stale = false;  // the file changed since it was split: a section could not be read
+};
+
+// Makes the chunks of a file of `size` bytes from its headers.
+void SetChunks(Model& model, std::vector<HeaderScanner::Header> headers, std::size_t size) {
+    model.chunks.clear();
+    model.sections.clear();
+    model.chunks.emplace_back();
+    for (HeaderScanner::Header& header : headers) {
+        model.chunks.back().end = header.start;
+        model.sections.try_emplace(std::move(header.name), model.chunks.size());
+        model.chunks.emplace_back().begin = header.start;
+    }
+    model.chunks.back().end = size;
 }
 
-// Byte offsets of a line inside the text it was split from.
-std::size_t StartOf(std::string_view text, const Line& line) {
-    return static_cast<std::size_t>(line.body.data() - text.data());
-}
-std::size_t EndOf(std::string_view text, const Line& line) {
-    return StartOf(text, line) + line.body.size() + line.ending.size();
+std::unique_ptr<Model> ModelOf(std::string content) {
+    auto model = std::make_unique<Model>();
+    model->content = std::move(content);
+    model->whole = true;
+    HeaderScanner scanner;
+    scanner.Feed(model->content);
+    scanner.End();
+    SetChunks(*model, std::move(scanner.headers), model->content.size());
+    return model;
 }
 
-// The value as one line: each "\r\n", "\r" and "\n" becomes one space.
-std::string OnOneLine(std::string_view value) {
-    std::string out;
-    out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        char c = value[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-            out += ' ';
-        } else {
-            out += c;
+// Reads up to `size` bytes at `offset`; fewer when the file ends first. False on an error.
+bool ReadAt(int fd, char* out, std::size_t size, std::size_t offset, std::size_t& done) {
+    done = 0;
+    while (done < size) {
+        ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
         }
+        done += static_cast<std::size_t>(n);
     }
-    return out;
+    return true;
 }
 
-std::string WithValue(std::string_view text, std::string_view section, std::string_view key,
-                      std::string_view value) {
-    std::vector<Line> lines = SplitLines(text);
-    KeyPlace place = FindKey(lines, section, key);
+// Opens a file for reading; -1 when it is missing, unreadable or not a regular file
+// (a FIFO or a device never blocks the caller).
+int OpenForReading(const std::string& native, struct stat& st) {
+    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A chunk's text. A section of a file read in pieces is read at its first need, from
+// the file as it was split; when the file is no longer that, the model turns stale and
+// the text empty, and the lookup splits the file anew.
+std::string_view TextOf(Model& model, Chunk& chunk) {
+    if (chunk.text) return *chunk.text;
+    if (model.whole) return std::string_view(model.content).substr(chunk.begin, chunk.end - chunk.begin);
+    chunk.text = std::make_unique<std::string>(chunk.end - chunk.begin, '\0');
+    struct stat st {};
+    std::size_t done = 0;
+    int fd = OpenForReading(model.native, st);
+    if (fd >= 0) {
+        if (model.signature && Signature(st) == *model.signature &&
+            !ReadAt(fd, chunk.text->data(), chunk.text->size(), chunk.begin, done))
+            done = 0;
+        ::close(fd);
+    }
+    if (done != chunk.text->size()) {
+        model.stale = true;
+        chunk.text->clear();
+    }
+    return *chunk.text;
+}
+
+std::string& ChangedText(Model& model, Chunk& chunk) {
+    if (!chunk.text) chunk.text = std::make_unique<std::string>(TextOf(model, chunk));
+    model.changed = true;
+    return *chunk.text;
+}
+
+// The index of a section's chunk: a key line is any line after the header with a "=",
+// its name the blank-trimmed bytes before the first "=".
+KeyIndex& IndexOf(Model& model, Chunk& chunk) {
+    if (chunk.index) return *chunk.index;
+    auto index = std::make_unique<KeyIndex>();
+    std::string_view text = TextOf(model, chunk);
+    for (std::size_t at = 0; at < text.size();) {
+        KeyIndex::Line line{LineAt(text, at)};
+        at = line.span.end;
+        const std::size_t number = index->lines.size();
+        std::string_view body = text.substr(line.span.start, line.span.bodyEnd - line.span.start);
+        std::size_t equals = number == 0 ? kNone : body.find('=');
+        if (equals != kNone) {
+            line.key = true;
+            index->lastKeyLine = number;
+            auto [key, fresh] = index->keys.try_emplace(FoldedName(TrimBlanks(body.substr(0, equals))),
+                                                        KeyIndex::Key{number, number});
+            if (!fresh) {
+                index->lines[key->second.last].nextOfKey = number;
+                key->second.last = number;
+            }
+        }
+        index->lines.push_back(line);
+    }
+    if (index->lines.empty()) index->lines.emplace_back();  // a header cut off by a change in place
+    chunk.index = std::move(index);
+    return *chunk.index;
+}
+
+// Moves every line after line `after` by `grown` bytes less `shrunk`.
+void MoveLinesAfter(KeyIndex& index, std::size_t after, std::size_t grown, std::size_t shrunk) {
+    for (std::size_t n = after + 1; n < index.lines.size(); ++n) {
+        Span& s = index.lines[n].span;
+        s.start = s.start + grown - shrunk;
+        s.bodyEnd = s.bodyEnd + grown - shrunk;
+        s.end = s.end + grown - shrunk;
+    }
+}
+
+Chunk* SectionChunk(Model& model, std::string_view section) {
+    auto found = model.sections.find(FoldedName(section));
+    return found == model.sections.end() ? nullptr : &model.chunks[found->second];
+}
+
+// The body of the key's first line in the section, or none.
+std::optional<std::string_view> KeyLine(Model& model, std::string_view section, std::string_view key) {
+    Chunk* chunk = SectionChunk(model, section);
+    if (!chunk) return std::nullopt;
+    KeyIndex& index = IndexOf(model, *chunk);
+    auto found = index.keys.find(FoldedName(key));
+    if (found == index.keys.end()) return std::nullopt;
+    const Span& s = index.lines[found->second.first].span;
+    return TextOf(model, *chunk).substr(s.start, s.bodyEnd - s.start);
+}
+
+// Ends the file's last line with a line break when it has none, as a new line after
+// it needs: "\r\n" goes after its ending.
+void EndLastLine(Model& model) {
+    for (std::size_t c = model.chunks.size(); c-- > 0;) {
+        Chunk& chunk = model.chunks[c];
+        std::string_view text = TextOf(model, chunk);
+        if (text.empty()) continue;
+        if (text.back() == '\n') return;
+        std::string& changed = ChangedText(model, chunk);
+        changed.append(kLineBreak);
+        if (KeyIndex* index = chunk.index.get()) {
+            // The last line that is not removed holds the last byte; removed ones follow it.
+            std::size_t last = index->lines.size() - 1;
+            while (last > 0 && index->lines[last].removed) --last;
+            index->lines[last].span.end = changed.size();
+            for (std::size_t n = last + 1; n < index->lines.size(); ++n)
+                index->lines[n].span = {changed.size(), changed.size(), changed.size()};
+        }
+        return;
+    }
+}
+
+// Sets the key's value: on its first line of the section, after the "=", or on a new
+// line after the section's last key line, or in a new section at the end of the file.
+void SetValue(Model& model, std::string_view section, std::string_view key, std::string_view value) {
+    Chunk* chunk = SectionChunk(model, section);
+    if (!chunk) {
+        EndLastLine(model);
+        Chunk& added = model.chunks.emplace_back();
+        added.text = std::make_unique<std::string>();
+        added.text->append("[").append(section).append("]").append(kLineBreak);
+        added.text->append(key).append("=").append(value).append(kLineBreak);
+        model.sections.try_emplace(FoldedName(section), model.chunks.size() - 1);
+        model.changed = true;
+        return;
+    }
+    KeyIndex& index = IndexOf(model, *chunk);
+    auto found = index.keys.find(FoldedName(key));
+    if (found != index.keys.end()) {
+        const std::size_t n = found->second.first;
+        Span& s = index.lines[n].span;
+        std::string_view text = TextOf(model, *chunk);
+        const std::size_t valueStart = s.start + text.substr(s.start, s.bodyEnd - s.start).find('=') + 1;
+        const std::size_t oldSize = s.bodyEnd - valueStart;
+        if (text.substr(valueStart, oldSize) == value) return;
+        ChangedText(model, *chunk).replace(valueStart, oldSize, value);
+        s.bodyEnd = s.bodyEnd + value.size() - oldSize;
+        s.end = s.end + value.size() - oldSize;
+        MoveLinesAfter(index, n, value.size(), oldSize);
+        return;
+    }
+    // After the last key line, so that blank lines ending the section stay after it.
+    std::string& text = ChangedText(model, *chunk);
+    const std::size_t after = index.lastKeyLine;
+    Span& previous = index.lines[after].span;
+    std::string line;
+    if (previous.end == 0 || text[previous.end - 1] != '\n') line.append(kLineBreak);  // the file's last line
+    const std::size_t start = previous.end + line.size();
+    line.append(key).append("=").append(value);
+    const std::size_t bodyEnd = previous.end + line.size();
+    line.append(kLineBreak);
+    text.insert(previous.end, line);
+    previous.end = start;
+    MoveLinesAfter(index, after, line.size(), 0);
+    index.lines.insert(index.lines.begin() + static_cast<std::ptrdiff_t>(after + 1),
+                       KeyIndex::Line{{start, bodyEnd, bodyEnd + kLineBreak.size()}, kNone, true, false});
+    index.keys[FoldedName(key)] = {after + 1, after + 1};
+    index.lastKeyLine = after + 1;
+}
+
+// Removes every line of the key from the section, in one pass over the lines after
+// its first. False when it has none.
+bool RemoveKey(Model& model, std::string_view section, std::string_view key) {
+    Chunk* chunk = SectionChunk(model, section);
+    if (!chunk) return false;
+    KeyIndex& index = IndexOf(model, *chunk);
+    auto found = index.keys.find(FoldedName(key));
+    if (found == index.keys.end()) return false;
+    const std::size_t first = found->second.first;
+    for (std::size_t n = first; n != kNone; n = index.lines[n].nextOfKey) {
+        index.lines[n].removed = true;
+        index.lines[n].key = false;
+    }
+    index.keys.erase(found);
+
+    std::string& text = ChangedText(model, *chunk);
+    std::size_t kept = index.lines[first].span.start;  // end of the bytes kept so far
+    for (std::size_t n = first; n < index.lines.size(); ++n) {
+        Span& s = index.lines[n].span;
+        const std::size_t size = s.end - s.start;
+        if (index.lines[n].removed) {
+            s = {kept, kept, kept};
+            continue;
+        }
+        if (kept != s.start) std::memmove(text.data() + kept, text.data() + s.start, size);
+        s = {kept, kept + (s.bodyEnd - s.start), kept + size};
+        kept += size;
+    }
+    text.resize(kept);
+    while (index.lastKeyLine > 0 && !index.lines[index.lastKeyLine].key) --index.lastKeyLine;
+    return true;
+}
+
+std::string Serialize(Model& model) {
+    std::size_t size = 0;
+    for (Chunk& chunk : model.chunks) size += TextOf(model, chunk).size();
     std::string out;
-    if (!place.keyLines.empty()) {
-        const Line& line = lines[place.keyLines.front()];
-        std::size_t valueStart = StartOf(text, line) + line.body.find('=') + 1;
-        out.append(text.substr(0, valueStart)).append(value);
-        out.append(text.substr(StartOf(text, line) + line.body.size()));
-        return out;
-    }
-    std::size_t at = text.size();
-    if (place.header != kNone) at = EndOf(text, lines[place.lastKeyLine]);
-    out.append(text.substr(0, at));
-    if (!out.empty() && out.back() != '\n') out.append(kLineBreak);
-    if (place.header == kNone) out.append("[").append(section).append("]").append(kLineBreak);
-    out.append(key).append("=").append(value).append(kLineBreak);
-    out.append(text.substr(at));
+    out.reserve(size);
+    for (Chunk& chunk : model.chunks) out.append(TextOf(model, chunk));
     return out;
 }
 
-std::string WithoutKey(std::string_view text, const std::vector<Line>& lines, const KeyPlace& place) {
-    std::string out;
-    std::size_t kept = 0;  // bytes of `text` copied so far
-    for (std::size_t index : place.keyLines) {
-        out.append(text.substr(kept, StartOf(text, lines[index]) - kept));
-        kept = EndOf(text, lines[index]);
+// The file lookups last read, kept while it stays as it was.
+std::unique_ptr<Model> g_cache;
+
+// Reads the file for lookups through one small buffer, finding its sections; a
+// section's text is read when first asked about. The buffer is enough for a
+// settings file in normal use, which is then kept in memory whole. None when it
+// cannot be read or changed while it was read.
+std::unique_ptr<Model> Scan(const std::string& native) {
+    struct stat before {}, after {};
+    int fd = OpenForReading(native, before);
+    if (fd < 0) return nullptr;
+    static std::vector<char> buffer(256 * 1024);
+    auto model = std::make_unique<Model>();
+    HeaderScanner scanner;
+    std::size_t size = 0;
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        ok = n >= 0;
+        if (n <= 0) break;
+        if (size == 0 && static_cast<std::size_t>(n) < buffer.size()) model->content.assign(buffer.data(), n);
+        scanner.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+        size += static_cast<std::size_t>(n);
     }
-    out.append(text.substr(kept));
-    return out;
+    scanner.End();
+    ok = ok && ::fstat(fd, &after) == 0 && Signature(before) == Signature(after) &&
+         size == static_cast<std::size_t>(after.st_size);
+    ::close(fd);
+    if (!ok) return nullptr;
+    model->native = native;
+    model->signature = Signature(after);
+    model->whole = model->content.size() == size;
+    if (!model->whole) model->content.clear();
+    SetChunks(*model, std::move(scanner.headers), size);
+    return model;
 }
 
-// A name the writer can put into the file so that it reads back as itself.
-bool IsWritableName(std::string_view name, bool isSection) {
-    if (name.empty() || name.find_first_of("\r\n") != kNone) return false;
-    if (isSection) return FindClosingBracket(name) == kNone;
-    return name.find('=') == kNone && name.front() != '[';
+// The file as it is now for lookups: the kept one while its signature holds, else
+// read anew (and kept). None when the file is missing or cannot be read.
+Model* Current(const std::string& native) {
+    struct stat st {};
+    if (native.empty() || ::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    if (g_cache && g_cache->native == native && g_cache->signature == Signature(st)) return g_cache.get();
+    g_cache.reset();
+    // A file that changes while it is read is read once more before giving up.
+    for (int attempt = 0; attempt < 2 && !g_cache; ++attempt) g_cache = Scan(native);
+    return g_cache.get();
 }
 
-// A settings file about to be changed: its content and its permission bits.
+// Reads a whole regular file; none when it cannot be read.
+std::optional<std::string> ReadWhole(const std::string& native) {
+    struct stat st {};
+    int fd = OpenForReading(native, st);
+    if (fd < 0) return std::nullopt;
+    std::string content(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    bool ok = ReadAt(fd, content.data(), content.size(), 0, done);
+    content.resize(done);
+    // Bytes added since the stat come after.
+    char more[65536];
+    for (std::size_t got = sizeof more; ok && got > 0;) {
+        ok = ReadAt(fd, more, sizeof more, content.size(), got);
+        content.append(more, got);
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return content;
+}
+
+// A settings file about to be changed: the whole file as read and its permission bits.
 struct Target {
     std::string native;
-    std::string content;
     std::optional<mode_t> mode;  // none for a file that does not exist yet
+    std::unique_ptr<Model> model;
 };
 
 // Reads the file for a change. None when it must be left alone: not a regular file,
@@ -200,13 +562,18 @@ std::optional<Target> OpenTarget(std::string_view file) {
     struct stat st {};
     if (::stat(target.native.c_str(), &st) != 0) {
         if (errno != ENOENT) return std::nullopt;
+        target.model = ModelOf({});
         return target;
     }
     if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return std::nullopt;
     if (::faccessat(AT_FDCWD, target.native.c_str(), W_OK, AT_EACCESS) != 0) return std::nullopt;
-    target.content = FromBytes(ReadFileBytes(file));
-    if (target.content.empty() && st.st_size != 0) return std::nullopt;
+    std::optional<std::string> content = ReadWhole(target.native);
+    if (!content) {
+        if (st.st_size != 0) return std::nullopt;
+        content.emplace();  // an empty file that cannot be read is written anew
+    }
     target.mode = static_cast<mode_t>(st.st_mode & 07777);
+    target.model = ModelOf(std::move(*content));
     return target;
 }
 
@@ -255,73 +622,118 @@ bool ReplaceFile(const Target& target, std::string_view content) {
     return true;
 }
 
-// The running batch: the file it holds, the file as read for the change (none when it
-// must be left alone) and the content the changes have made so far.
+// Ends a change: writes the file when its content came out different from the file
+// as read. False when the write failed.
+bool Finish(Target& target) {
+    if (!target.model->changed) return true;
+    const std::string content = Serialize(*target.model);
+    if (content == target.model->content) return true;
+    if (!ReplaceFile(target, content)) return false;
+    // The next lookup reads the new file (its inode is new, so its signature differs);
+    // the kept reading of the old one goes now rather than then.
+    if (g_cache && g_cache->native == target.native) g_cache.reset();
+    return true;
+}
+
+// The running batch: the file it holds and, unless the file must be left alone, the
+// file as read with the changes made so far.
 struct Batch {
     std::string file;
     std::optional<Target> target;
-    std::string content;
 };
 std::unique_ptr<Batch> g_batch;
 
+// One caller at a time: the kept file and the batch are shared.
+std::mutex g_mutex;
+
 Batch* BatchOf(std::string_view file) { return g_batch && g_batch->file == file ? g_batch.get() : nullptr; }
 
-// Reads the file for a change, or the batch's copy of it.
-std::optional<Target> Open(std::string_view file) {
-    if (Batch* batch = BatchOf(file)) {
-        if (!batch->target) return std::nullopt;
-        Target target = *batch->target;
-        target.content = batch->content;
-        return target;
-    }
-    return OpenTarget(file);
+// The file a lookup reads: the batch's copy, or the file as it is now.
+Model* ForLookup(std::string_view file) {
+    if (Batch* batch = BatchOf(file); batch && batch->target) return batch->target->model.get();
+    return Current(ToNativePath(file));
 }
 
-// Writes the new content, or keeps it in the batch until the batch ends.
-bool Commit(std::string_view file, const Target& target, std::string content) {
-    if (Batch* batch = BatchOf(file)) {
-        batch->content = std::move(content);
+// Makes a change with `change` (false: nothing to change) on the batch's copy of the
+// file, or on the file itself, which is written at once.
+template <typename Edit>
+bool Apply(std::string_view file, Edit change) {
+    if (Batch* batch = BatchOf(file)) return batch->target && change(*batch->target->model);
+    std::optional<Target> target = OpenTarget(file);
+    if (!target) return false;
+    const bool changed = change(*target->model);
+    return Finish(*target) && changed;
+}
+
+// A name the writer can put into the file so that it reads back as itself.
+bool IsWritableName(std::string_view name, bool isSection) {
+    if (name.empty() || name.find_first_of("\r\n") != kNone) return false;
+    if (isSection) {
+        // Its "]" must close "[name]": no "]" of its own, and no lead byte at its end
+        // that would take the "]" for its second byte.
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            if (name[i] == ']' || (IsLeadByte(name[i]) && ++i == name.size())) return false;
+        }
         return true;
     }
-    return ReplaceFile(target, content);
+    return name.find('=') == kNone && name.front() != '[';
 }
-
-}  // namespace
-
-IniWriteBatch::IniWriteBatch(std::string_view file) {
-    g_batch = std::make_unique<Batch>(Batch{std::string(file), OpenTarget(file), {}});
-    if (g_batch->target) g_batch->content = g_batch->target->content;
-}
-
-IniWriteBatch::~IniWriteBatch() {
-    const std::unique_ptr<Batch> batch = std::move(g_batch);
-    if (batch && batch->target && batch->content != batch->target->content)
-        ReplaceFile(*batch->target, batch->content);
-}
-
-namespace {
 
 // The key's value as written, or none when the file, the section or the key is missing.
 std::optional<TextValue> FindValue(std::string_view file, std::string_view section, std::string_view key) {
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (section.empty() || key.empty()) return std::nullopt;
-    const Batch* batch = BatchOf(file);
-    TextValue text = batch && batch->target ? batch->content : FromBytes(ReadFileBytes(file));
-    std::vector<Line> lines = SplitLines(text);
-    KeyPlace place = FindKey(lines, section, key);
-    if (place.keyLines.empty()) return std::nullopt;
-    std::string_view body = lines[place.keyLines.front()].body;
-    return TextValue(body.substr(body.find('=') + 1));
+    // A file that changed between its stat and the read of a section is split anew.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Model* model = ForLookup(file);
+        if (!model) return std::nullopt;
+        std::optional<std::string_view> body = KeyLine(*model, section, key);
+        if (!model->stale) {
+            if (!body) return std::nullopt;
+            return TextValue(body->substr(body->find('=') + 1));
+        }
+        g_cache.reset();
+    }
+    return std::nullopt;
+}
+
+// The value as one line: each "\r\n", "\r" and "\n" becomes one space.
+std::string OnOneLine(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 }  // namespace
 
+IniWriteBatch::IniWriteBatch(std::string_view file) {
+    std::lock_guard lock(g_mutex);
+    g_batch = std::make_unique<Batch>(Batch{std::string(file), OpenTarget(file)});
+}
+
+IniWriteBatch::~IniWriteBatch() {
+    std::lock_guard lock(g_mutex);
+    const std::unique_ptr<Batch> batch = std::move(g_batch);
+    if (batch && batch->target) Finish(*batch->target);
+}
+
 TextValue ReadIniValue(std::string_view file, std::string_view section, std::string_view key) {
+    std::lock_guard lock(g_mutex);
     return FindValue(file, section, key).value_or(TextValue());
 }
 
 bool IniKeyExists(std::string_view file, std::string_view section, std::string_view key) {
+    std::lock_guard lock(g_mutex);
     return FindValue(file, section, key).has_value();
 }
 
@@ -330,23 +742,20 @@ bool WriteIniValue(std::string_view file, std::string_view section, std::string_
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (!IsWritableName(section, true) || !IsWritableName(key, false)) return false;
-    std::optional<Target> target = Open(file);
-    if (!target) return false;
-    std::string content = WithValue(target->content, section, key, OnOneLine(value));
-    if (target->mode && content == target->content) return true;
-    return Commit(file, *target, std::move(content));
+    const std::string line = OnOneLine(value);
+    std::lock_guard lock(g_mutex);
+    return Apply(file, [&](Model& model) {
+        SetValue(model, section, key, line);
+        return true;
+    });
 }
 
 bool RemoveIniKey(std::string_view file, std::string_view section, std::string_view key) {
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (section.empty() || key.empty()) return false;
-    std::optional<Target> target = Open(file);
-    if (!target) return false;
-    std::vector<Line> lines = SplitLines(target->content);
-    KeyPlace place = FindKey(lines, section, key);
-    if (place.keyLines.empty()) return false;
-    return Commit(file, *target, WithoutKey(target->content, lines, place));
+    std::lock_guard lock(g_mutex);
+    return Apply(file, [&](Model& model) { return RemoveKey(model, section, key); });
 }
 
 }  // namespace platform

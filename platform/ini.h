@@ -6,7 +6,16 @@
 // without case; the second byte of a two-byte character is compared exactly, so
 // "癆" (B0 41) and "癮" (B0 61) are two names. Only the first section of a name counts,
 // and in it the first line of a key. A value is every byte after the line's first "="
-// up to its line break, exactly as written. Lines end in "\r\n" or "\n".
+// up to its line break, exactly as written. A line ends at "\n" or at the end of the
+// file, and the run of "\r" right before that end belongs to its line break, so
+// "k=v\r\r\n" holds "v"; a "\r" anywhere else is part of the line ("k=a\rb" holds
+// "a\rb").
+//
+// A file is read and split once, and every lookup is answered from that while the file
+// stays as it was: the same device, inode, size and modification time to the
+// nanosecond. A change in place that keeps all four (at the same size within one tick
+// of a coarse file-system clock) is not seen. The program's own writes replace the
+// file and are seen at once.
 #pragma once
 
 #include "platform/text.h"
@@ -28,7 +37,8 @@ TextValue ReadIniValue(std::string_view file, std::string_view section, std::str
 // permission bits, so a failed write leaves the old file whole. False, without a
 // message, when the file has no write permission, is a folder or cannot be written,
 // and for an empty section or key name or one that would not read back (a line
-// break in it, "=" in the key or "[" leading it, "]" in the section).
+// break in it, "=" in the key or "[" leading it, "]" in the section or a first byte
+// of a two-byte character ending it, which would take the closing "]" for its second).
 bool WriteIniValue(std::string_view file, std::string_view section, std::string_view key,
                    std::string_view value);
 
@@ -42,9 +52,10 @@ bool RemoveIniKey(std::string_view file, std::string_view section, std::string_v
 
 // Groups the changes of one save into one write of the file. While a batch of a file
 // lives, WriteIniValue and RemoveIniKey change a copy of that file in memory (reads
-// see it), with the same rules and answers as without a batch; the batch writes the
-// file once, in the same safe way, when it ends. A save of many keys then costs one
-// flush to disk instead of one a key. One batch at a time.
+// see it), with the same rules and answers as without a batch; the batch reads the
+// file once when it starts and writes it once, in the same safe way, when it ends,
+// unless its content came out the same. A save of many keys then costs one read and
+// one flush to disk instead of one a key. One batch at a time.
 class IniWriteBatch {
 public:
     explicit IniWriteBatch(std::string_view file);

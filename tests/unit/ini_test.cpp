@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,7 +49,23 @@ protected:
         std::ifstream in(file_, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    void Put(std::string_view content) const { std::ofstream(file_, std::ios::binary) << content; }
+    // Writes the file in place and gives it a modification time of its own, so that the
+    // settings layer takes it for a change even where the file system's clock is coarse,
+    // the size stays and an inode number comes back.
+    void Put(std::string_view content) const {
+        std::ofstream(file_, std::ios::binary) << content;
+        static long puts = 0;
+        SetModified(file_, {1'000'000'000 + ++puts, 0});
+    }
+    static void SetModified(const fs::path& p, timespec when) {
+        const timespec times[2] = {{0, UTIME_OMIT}, when};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    static timespec ModifiedOf(const fs::path& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mtim;
+    }
     // Sets the file to `content`, or removes it for none.
     void Reset(const std::optional<std::string>& content) const {
         fs::remove(file_);
@@ -466,6 +483,462 @@ TEST_F(IniTest, ABatchWritesTheFileOnceWithTheSameResult) {
     }
     ::chmod(file_.c_str(), 0600);
     EXPECT_EQ(OnDisk(), start);
+}
+
+
+TEST_F(IniTest, CarriageReturnsBeforeALineFeedBelongToTheLineBreak) {
+    Put("[s] \r\r\n"
+        "旺旺账号1=boss\r\r\n"
+        "lone=a\rb\r\n"
+        "cr_then_blank=c\r \r\n"
+        "only_crs=\r\r\r\n"
+        "lf=v\n"
+        "\r\n"
+        "[t]\r\r\r\n"
+        "last=end\r\r"_gbk);
+    struct Read {
+        const char* name;
+        std::string section, key, value;
+    };
+    const std::vector<Read> reads = {
+        {"run_before_the_feed", "s", "旺旺账号1"_gbk, "boss"},
+        {"lone_cr_inside_the_line", "s", "lone", "a\rb"},
+        {"cr_not_right_before_the_feed", "s", "cr_then_blank", "c\r "},
+        {"value_of_carriage_returns_only", "s", "only_crs", ""},
+        {"feed_alone", "s", "lf", "v"},
+        {"run_at_the_end_of_the_file", "t", "last", "end"},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(ReadIniValue(path_, r.section, r.key), r.value);
+        EXPECT_TRUE(IniKeyExists(path_, r.section, r.key));
+    }
+
+    // A rewritten line keeps its own line break; a new line after a last line ending in
+    // "\r" adds "\r\n" after it, so that line keeps its value.
+    struct Write {
+        const char* name;
+        std::string before;
+        std::string section, key;
+        std::optional<std::string> value;  // none: RemoveIniKey
+        std::string after;
+        std::string otherKey, otherValue;  // a key of section "s" that keeps its value
+    };
+    const std::vector<Write> writes = {
+        {"rewritten_line_keeps_its_run", "[s]\r\nk=old\r\r\nz=1\r\n", "s", "k", "v",
+         "[s]\r\nk=v\r\r\nz=1\r\n", "z", "1"},
+        {"lone_cr_is_part_of_the_old_value", "[s]\r\nk=a\rb\r\nz=1\r\n", "s", "k", "v",
+         "[s]\r\nk=v\r\nz=1\r\n", "z", "1"},
+        {"run_at_the_end_kept", "[s]\r\nz=1\r\nk=old\r\r", "s", "k", "v", "[s]\r\nz=1\r\nk=v\r\r", "z", "1"},
+        {"new_key_after_a_last_line_ending_in_cr", "[s]\r\nz=1\r", "s", "k", "v",
+         "[s]\r\nz=1\r\r\nk=v\r\n", "z", "1"},
+        {"new_section_after_a_last_line_ending_in_cr", "[s]\r\nz=1\r", "t", "k", "v",
+         "[s]\r\nz=1\r\r\n[t]\r\nk=v\r\n", "z", "1"},
+        {"new_key_after_a_header_with_a_run", "[s]\r\r\n\r\n[t]\r\nz=2\r\n", "s", "k", "v",
+         "[s]\r\r\nk=v\r\n\r\n[t]\r\nz=2\r\n", "z", ""},
+        {"removed_with_its_whole_line_break", "[s]\r\nk=1\r\r\nz=1\r\n", "s", "k", std::nullopt,
+         "[s]\r\nz=1\r\n", "z", "1"},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.name);
+        Reset(w.before);
+        if (w.value) {
+            ASSERT_TRUE(WriteIniValue(path_, w.section, w.key, *w.value));
+            EXPECT_EQ(ReadIniValue(path_, w.section, w.key), *w.value);
+        } else {
+            ASSERT_TRUE(RemoveIniKey(path_, w.section, w.key));
+            EXPECT_FALSE(IniKeyExists(path_, w.section, w.key));
+        }
+        EXPECT_EQ(OnDisk(), w.after);
+        EXPECT_EQ(ReadIniValue(path_, "s", w.otherKey), w.otherValue);
+    }
+}
+
+// Every name is written into files around which other sections and keys stand, then
+// read back, then written again: it reads back as written each time, with the file
+// changed only there, or every write of it is refused and the file stays as it was.
+TEST_F(IniTest, ANameReadsBackAsWrittenOrIsRefused) {
+    struct Name {
+        const char* name;
+        std::string text;
+        bool readsBack;
+    };
+    // D2 and 81 start two-byte characters; 店铺尾 + D2 is half of 店铺尾页.
+    const std::vector<Name> sections = {
+        {"plain", "s", true},
+        {"gbk", "店铺尾页"_gbk, true},
+        {"other_case_of_an_existing_one", "OTHER", true},
+        {"lone_lead_byte_at_the_end", "店铺尾"_gbk + "\xD2", false},
+        {"lone_lead_byte_only", "\xD2", false},
+        {"lone_lead_byte_before_trailing_blanks", "a\x81 \t", false},
+        {"two_lead_bytes_make_a_character", "a\x81\x81", true},
+        {"three_lead_bytes_leave_one", "a\x81\x81\x81", false},
+        {"second_byte_bracket", "\x81]", true},
+        {"second_byte_bracket_then_lone_lead", "\x81]\xD2", false},
+        {"bracket", "a]b", false},
+        {"bracket_at_the_end", "a]", false},
+        {"opening_bracket", "[x", true},
+        {"equals_sign", "a=b", true},
+        {"lead_byte_then_equals_sign", "a\x81=", true},
+        {"blanks_around", " \ts \t", true},
+        {"blanks_inside", "a \t b", true},
+        {"lead_byte_then_blank_inside", "\x81 x", true},
+        {"comment_signs", ";#", true},
+        {"only_blanks", " \t ", false},
+        {"carriage_return", "a\rb", false},
+    };
+    const std::vector<Name> keys = {
+        {"plain", "k", true},
+        {"gbk", "旺旺账号1"_gbk, true},
+        {"lone_lead_byte_at_the_end", "店铺尾"_gbk + "\xD2", true},
+        {"lone_lead_byte_only", "\xD2", true},
+        {"lead_byte_then_equals_sign", "\x81=", false},
+        {"equals_sign", "a=b", false},
+        {"opening_bracket_first", "[k", false},
+        {"blank_then_opening_bracket", " [k]", false},
+        {"bracket_later", "k[]", true},
+        {"closing_bracket_first", "]k", true},
+        {"lead_byte_then_bracket", "\x81[", true},
+        {"blanks_around", "\t k ", true},
+        {"comment_sign_first", ";k", true},
+        {"line_feed", "a\nb", false},
+    };
+    // Around the written key stand the sections "other" (its keys "k" and 旺旺账号1
+    // hold "keep") and "last" (its key "tail" holds "end"); the third file's last line
+    // has no line break.
+    const std::vector<std::optional<std::string>> files = {
+        std::nullopt,
+        std::string("top=0\r\n[other]\r\nk=keep\r\n旺旺账号1=keep\r\n\r\n[last]\ntail=end\n"_gbk),
+        std::string("[other]\r\nk=keep\r\n[last]\r\ntail=end"),
+    };
+    // The key as section "other" holds it in the file before any write; a key written
+    // elsewhere that fell into "other" would show there.
+    auto inOther = [](std::size_t file, const Name& key) -> std::optional<std::string> {
+        std::string_view name = key.text;
+        name = name.substr(name.find_first_not_of(" \t"));
+        name = name.substr(0, name.find_last_not_of(" \t") + 1);
+        const bool k = name == "k", account = name == "旺旺账号1"_gbk;
+        if (file == 0 || !(k || account) || (file == 2 && account)) return std::nullopt;
+        return "keep";
+    };
+    auto otherKeysKept = [&](std::size_t file, const Name& section, const Name& key) {
+        if (file == 0) return;
+        EXPECT_EQ(ReadIniValue(path_, "last", "tail"), "end");
+        if (section.text == "OTHER") return;
+        EXPECT_EQ(ReadIniValue(path_, "other", "k"), "keep");
+        const std::optional<std::string> before = inOther(file, key);
+        EXPECT_EQ(IniKeyExists(path_, "other", key.text), before.has_value());
+        EXPECT_EQ(ReadIniValue(path_, "other", key.text), before.value_or(""));
+    };
+    for (const Name& section : sections) {
+        for (const Name& key : keys) {
+            for (std::size_t f = 0; f < files.size(); ++f) {
+                SCOPED_TRACE(std::string(section.name) + " / " + key.name + " / file " + std::to_string(f));
+                Reset(files[f]);
+                if (!section.readsBack || !key.readsBack) {
+                    EXPECT_FALSE(WriteIniValue(path_, section.text, key.text, "v1"));
+                    EXPECT_FALSE(WriteIniValue(path_, section.text, key.text, "v2"));
+                    EXPECT_EQ(OnDisk(), files[f]);
+                    continue;
+                }
+                ASSERT_TRUE(WriteIniValue(path_, section.text, key.text, "v1"));
+                EXPECT_EQ(ReadIniValue(path_, section.text, key.text), "v1");
+                EXPECT_TRUE(IniKeyExists(path_, section.text, key.text));
+                otherKeysKept(f, section, key);
+                // The second write finds the same line: only the value changes.
+                const std::optional<std::string> first = OnDisk();
+                ASSERT_TRUE(first.has_value());
+                ASSERT_TRUE(WriteIniValue(path_, section.text, key.text, "second"));
+                EXPECT_EQ(ReadIniValue(path_, section.text, key.text), "second");
+                const std::optional<std::string> second = OnDisk();
+                ASSERT_TRUE(second.has_value());
+                std::string expected = *first;
+                const std::size_t at = expected.find("=v1");
+                ASSERT_NE(at, std::string::npos);
+                expected.replace(at, 3, "=second");
+                EXPECT_EQ(second, expected);
+                otherKeysKept(f, section, key);
+                EXPECT_EQ(FolderNames(), kOnlyTheFile);
+            }
+        }
+    }
+}
+
+// The kept reading of the file answers only while device, inode, size and modification
+// time stay; a change of any of the last three is seen.
+TEST_F(IniTest, ALookupSeesTheFileChangedByAnotherProgram) {
+    const std::string before = "[s]\r\nk=old\r\n";
+    struct Case {
+        const char* name;
+        std::string content;
+        enum { InPlace, NewFile } how;
+        bool sameModified;  // the old modification time put back
+        std::string value;  // what the next lookup answers
+    };
+    const std::vector<Case> cases = {
+        {"size", "[s]\r\nk=longer\r\n", Case::InPlace, true, "longer"},
+        {"modification_time", "[s]\r\nk=new\r\n", Case::InPlace, false, "new"},
+        {"inode", "[s]\r\nk=new\r\n", Case::NewFile, true, "new"},
+        {"none_of_them", "[s]\r\nk=new\r\n", Case::InPlace, true, "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(before);
+        ASSERT_EQ(ReadIniValue(path_, "s", "k"), "old");
+        const timespec modified = ModifiedOf(file_);
+        if (c.how == Case::InPlace) {
+            std::ofstream(file_, std::ios::binary) << c.content;
+        } else {
+            // As a program that saves by renaming a new file over the old one; the old
+            // file still exists when the new one is made, so the inode differs.
+            const fs::path temp = dir_ / "config.ini.new";
+            std::ofstream(temp, std::ios::binary) << c.content;
+            fs::rename(temp, file_);
+        }
+        SetModified(file_, c.sameModified ? modified : timespec{modified.tv_sec, modified.tv_nsec + 1});
+        EXPECT_EQ(ReadIniValue(path_, "s", "k"), c.value);
+        EXPECT_TRUE(IniKeyExists(path_, "s", "k"));
+    }
+
+    // The program's own write replaces the file: the next lookup sees it, also through
+    // another spelling of the same path.
+    Reset(before);
+    ASSERT_EQ(ReadIniValue(path_, "s", "k"), "old");
+    ASSERT_TRUE(WriteIniValue(dir_.string() + "/config.ini", "s", "k", "new"));
+    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "new");
+    // A file removed reads as missing.
+    fs::remove(file_);
+    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "");
+    EXPECT_FALSE(IniKeyExists(path_, "s", "k"));
+}
+
+TEST_F(IniTest, ASymbolicLinkIsReplacedByTheWrittenFile) {
+    const fs::path linked = dir_ / "elsewhere.ini";
+    {
+        std::ofstream(linked, std::ios::binary) << "[s]\r\nk=1\r\n";
+    }
+    fs::create_symlink(linked, file_);
+    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "1");
+    // A change of the file the link names is seen through the link.
+    std::ofstream(linked, std::ios::binary) << "[s]\r\nk=22\r\n";
+    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "22");
+
+    ASSERT_TRUE(WriteIniValue(path_, "s", "k", "3"));
+    EXPECT_FALSE(fs::is_symlink(file_));
+    EXPECT_EQ(OnDisk(), "[s]\r\nk=3\r\n");
+    std::ifstream in(linked, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[s]\r\nk=22\r\n");
+    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "3");
+}
+
+TEST_F(IniTest, AfterAFailedWriteLookupsReadTheOldFile) {
+    const std::string content = "[s]\r\nk=1\r\n";
+    Reset(content);
+    ASSERT_EQ(ReadIniValue(path_, "s", "k"), "1");
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool value = WriteIniValue(path_, "s", "k", "too long for the limit");
+    bool key = WriteIniValue(path_, "s", "new", "x");
+    bool batched = false;
+    {
+        platform::IniWriteBatch batch(path_);
+        batched = WriteIniValue(path_, "t", "k", "x");
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(value);
+    EXPECT_FALSE(key);
+    EXPECT_TRUE(batched) << "a batch answers before it writes";
+    EXPECT_EQ(OnDisk(), content);
+    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "1");
+    EXPECT_FALSE(IniKeyExists(path_, "s", "new"));
+    EXPECT_FALSE(IniKeyExists(path_, "t", "k"));
+    EXPECT_EQ(FolderNames(), kOnlyTheFile);
+}
+
+// Runs of changes inside one section, each run made key by key and in one batch: the
+// same file, and inside the batch every lookup already sees the changes before it.
+TEST_F(IniTest, ChangesInOneBatchGiveTheFileOfTheSameChangesOneByOne) {
+    struct Step {
+        enum { Write, Remove, Read } what;
+        std::string section, key, value;  // Read: the value expected, "-" for a missing key
+        bool answer = true;               // what Write or Remove returns
+    };
+    struct Case {
+        const char* name;
+        std::string before;
+        std::vector<Step> steps;
+        std::string after;
+    };
+    using S = Step;
+    const std::vector<Case> cases = {
+        {"removed_duplicates_then_the_key_anew",
+         "[s]\r\nk=1\r\na=2\r\nk=3\r\nb=4\r\nk=5\r\n\r\n[t]\r\nk=9\r\n",
+         {{S::Read, "s", "b", "4"},
+          {S::Remove, "s", "k", ""},
+          {S::Read, "s", "k", "-"},
+          {S::Read, "s", "b", "4"},
+          {S::Remove, "s", "k", "", false},
+          {S::Write, "s", "k", "v"},
+          {S::Read, "s", "k", "v"},
+          {S::Read, "t", "k", "9"}},
+         "[s]\r\na=2\r\nb=4\r\nk=v\r\n\r\n[t]\r\nk=9\r\n"},
+        {"last_key_removed_then_a_new_one_after_the_one_before",
+         "[s]\r\na=1\r\n; note\r\nb=2\r\n\r\n",
+         {{S::Read, "s", "a", "1"},
+          {S::Remove, "s", "b", ""},
+          {S::Write, "s", "c", "v"},
+          {S::Read, "s", "c", "v"}},
+         "[s]\r\na=1\r\nc=v\r\n; note\r\n\r\n"},
+        {"values_longer_and_shorter_move_the_lines_after",
+         "[s]\r\na=1\r\nb=2\r\nc=3\r\n",
+         {{S::Write, "s", "a", "a much longer value"},
+          {S::Read, "s", "b", "2"},
+          {S::Write, "s", "c", "x"},
+          {S::Read, "s", "c", "x"},
+          {S::Remove, "s", "a", ""},
+          {S::Write, "s", "b", ""},
+          {S::Read, "s", "b", ""},
+          {S::Read, "s", "c", "x"}},
+         "[s]\r\nb=\r\nc=x\r\n"},
+        {"new_section_ends_the_last_line_then_a_key_goes_after_it",
+         "[s]\r\nk=1",
+         {{S::Read, "s", "k", "1"},
+          {S::Write, "t", "x", "v"},
+          {S::Write, "s", "y", "w"},
+          {S::Read, "s", "k", "1"},
+          {S::Read, "t", "x", "v"},
+          {S::Write, "t", "x", "v2"}},
+         "[s]\r\nk=1\r\ny=w\r\n[t]\r\nx=v2\r\n"},
+        {"removed_last_line_without_break_then_a_new_section",
+         "[s]\r\na=1\r\nk=2",
+         {{S::Remove, "s", "k", ""}, {S::Write, "t", "x", "v"}, {S::Write, "s", "k", "3"}},
+         "[s]\r\na=1\r\nk=3\r\n[t]\r\nx=v\r\n"},
+        {"text_before_any_section_only",
+         "top=1\r",
+         {{S::Write, "s", "k", "v"}, {S::Write, "S", "k2", "w"}, {S::Read, "s", "K2", "w"}},
+         "top=1\r\r\n[s]\r\nk=v\r\nk2=w\r\n"},
+        {"the_first_of_two_sections_of_a_name",
+         "[s]\r\na=1\r\n[S]\r\nk=2\r\n",
+         {{S::Write, "s", "k", "v"}, {S::Remove, "S", "a", ""}, {S::Read, "s", "k", "v"}},
+         "[s]\r\nk=v\r\n[S]\r\nk=2\r\n"},
+        {"every_key_removed_then_written_again",
+         "[s]\r\na=1\r\nb=2\r\n[t]\r\n",
+         {{S::Remove, "s", "a", ""},
+          {S::Remove, "s", "b", ""},
+          {S::Write, "s", "b", "3"},
+          {S::Write, "s", "a", "4"}},
+         "[s]\r\nb=3\r\na=4\r\n[t]\r\n"},
+    };
+    auto run = [&](const Case& c) {
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            SCOPED_TRACE("step " + std::to_string(i + 1));
+            switch (step.what) {
+            case Step::Write:
+                EXPECT_EQ(WriteIniValue(path_, step.section, step.key, step.value), step.answer);
+                break;
+            case Step::Remove:
+                EXPECT_EQ(RemoveIniKey(path_, step.section, step.key), step.answer);
+                break;
+            case Step::Read:
+                EXPECT_EQ(IniKeyExists(path_, step.section, step.key), step.value != "-");
+                EXPECT_EQ(ReadIniValue(path_, step.section, step.key), step.value == "-" ? "" : step.value);
+                break;
+            }
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(c.before);
+        run(c);
+        EXPECT_EQ(OnDisk(), c.after) << "one by one";
+
+        Reset(c.before);
+        {
+            platform::IniWriteBatch batch(path_);
+            run(c);
+            EXPECT_EQ(OnDisk(), c.before);
+        }
+        EXPECT_EQ(OnDisk(), c.after) << "in a batch";
+        EXPECT_EQ(FolderNames(), kOnlyTheFile);
+    }
+}
+
+// A batch whose changes undo each other leaves the file alone.
+TEST_F(IniTest, ABatchThatEndsWithTheSameContentWritesNothing) {
+    const std::string before = "[s]\r\nk=1\r\n";
+    Reset(before);
+    const timespec modified = ModifiedOf(file_);
+    struct stat st {};
+    ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+    const ino_t inode = st.st_ino;
+    {
+        platform::IniWriteBatch batch(path_);
+        EXPECT_TRUE(WriteIniValue(path_, "s", "k", "2"));
+        EXPECT_TRUE(WriteIniValue(path_, "s", "k", "1"));
+    }
+    ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino, inode);
+    EXPECT_EQ(ModifiedOf(file_).tv_nsec, modified.tv_nsec);
+    EXPECT_EQ(OnDisk(), before);
+}
+
+
+// A file is read in pieces when it is large: a header line, a "[" inside a value and
+// a "[" without its "]" are told apart wherever a piece ends. Groups of such lines
+// stand at the powers of two from 64 KiB to 1 MiB, shifted byte by byte across them.
+TEST_F(IniTest, LargeFilesAreSplitAlikeWhereverAPieceEnds) {
+    const std::vector<std::size_t> boundaries = {64u << 10, 128u << 10, 256u << 10, 512u << 10, 1u << 20};
+    // Group J: section sJ with k, x and y (the "[uJ" line opens none), then section fJ.
+    auto group = [](std::size_t j) {
+        const std::string n = std::to_string(j);
+        return "\t [s" + n + "] \r\r\n" + "k=v" + n + "\r\nx=\t[t" + n + "]\r\n[u" + n + "\r\ny=w" + n +
+               "\r\n[f" + n + "]\r\nfirst=1\r\n";
+    };
+    const std::size_t span = group(0).size();
+    for (std::size_t shift = 0; shift <= span + 2; ++shift) {
+        SCOPED_TRACE("shift " + std::to_string(shift));
+        std::string content = "[fill]\r\n";
+        std::vector<std::string> lastFiller;  // the value of each filler's last line
+        for (std::size_t j = 0; j < boundaries.size(); ++j) {
+            // Filler lines up to where the group must start: its end stands `shift`
+            // bytes after the boundary, so the boundary falls inside it or at its edges.
+            const std::size_t start = boundaries[j] + shift - span;
+            while (content.size() + 44 <= start)
+                content += "f=" + std::string(36, 'a' + static_cast<char>(j)) + "\r\n";
+            lastFiller.push_back(std::string(start - content.size() - 4, '-'));
+            content += "g=" + lastFiller.back() + "\r\n";
+            ASSERT_EQ(content.size(), start);
+            content += group(j);
+        }
+        Put(content);
+        for (std::size_t j = 0; j < boundaries.size(); ++j) {
+            SCOPED_TRACE("group " + std::to_string(j));
+            const std::string n = std::to_string(j);
+            EXPECT_EQ(ReadIniValue(path_, "s" + n, "k"), "v" + n);
+            EXPECT_EQ(ReadIniValue(path_, "s" + n, "x"), "\t[t" + n + "]");
+            EXPECT_EQ(ReadIniValue(path_, "s" + n, "y"), "w" + n);
+            EXPECT_FALSE(IniKeyExists(path_, "t" + n, "y"));
+            EXPECT_FALSE(IniKeyExists(path_, "u" + n, "y"));
+            EXPECT_EQ(ReadIniValue(path_, "f" + n, "first"), "1");
+            EXPECT_FALSE(IniKeyExists(path_, "f" + n, "y"));
+            EXPECT_EQ(ReadIniValue(path_, j == 0 ? "fill" : "f" + std::to_string(j - 1), "g"), lastFiller[j]);
+        }
+        if (shift > 0) continue;
+        // A write finds the same sections and keeps every other byte.
+        ASSERT_TRUE(WriteIniValue(path_, "s2", "k", "new"));
+        std::string expected = content;
+        expected.replace(expected.find("k=v2\r\n"), 6, "k=new\r\n");
+        EXPECT_EQ(OnDisk(), expected);
+        EXPECT_EQ(ReadIniValue(path_, "s2", "k"), "new");
+        EXPECT_EQ(ReadIniValue(path_, "s4", "k"), "v4");
+    }
 }
 
 }  // namespace
