@@ -1,8 +1,11 @@
 // Any settings file, then a read, a write and a removal of a key: no crash, the value
 // reads back, every other line stays byte-identical, and another key keeps its value.
+// The same write and removal in one batch give the same file.
 //
 // Input: a value (FuzzedDataProvider's random-length string), the file's bytes, and at
-// the end three bytes choosing the section, the key and whether to remove it.
+// the end bytes choosing the section, the key, whether to remove it, and whether to put
+// the file's bytes after a filler section that ends just before 256 KiB, so that the
+// lookups, which read a larger file in pieces of that size, cut it there.
 #include "platform/ini.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -18,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,15 +33,17 @@ struct Name {
 };
 
 // ASCII case, blanks, and the GBK pair 癆 (B0 41) / 癮 (B0 61); 店铺尾页 and 类目1 in GBK;
-// 81 5D is a character whose second byte is "]".
+// 81 5D is a character whose second byte is "]"; 店铺尾 + D2 ends in half a character,
+// which would take the closing "]" of a section for its second byte.
 const Name kSections[] = {
     {"s", "s"},           {"S", "S"},         {" s\t", "s"},         {"\xB0\x41", "\xB0\x41"},
     {"\xB0\x61", "\xB0\x61"}, {"\xB5\xEA\xC6\xCC\xCE\xB2\xD2\xB3", "\xB5\xEA\xC6\xCC\xCE\xB2\xD2\xB3"},
-    {"\x81]", "\x81]"},   {"a]b", ""},
+    {"\x81]", "\x81]"},   {"a]b", ""},        {"\xB5\xEA\xC6\xCC\xCE\xB2\xD2", ""},
 };
 const Name kKeys[] = {
     {"k", "k"}, {"K ", "K"}, {"\xB0\x41", "\xB0\x41"}, {"\xB0\x61", "\xB0\x61"},
     {"\xC0\xE0\xC4\xBF\x31", "\xC0\xE0\xC4\xBF\x31"}, {"[k", ""}, {"a=b", ""},
+    {"\xC0\xE0\xD2", "\xC0\xE0\xD2"},
 };
 // Never the same name as any of kKeys.
 constexpr std::string_view kOtherKey = "other";
@@ -53,6 +60,24 @@ const std::string& ConfigPath() {
         return new std::string(folder + "/config.ini");
     }();
     return *path;
+}
+
+// A section "pad" of key lines "p=..." that ends `cut` bytes before 256 KiB.
+std::string Filler(std::size_t cut) {
+    const std::size_t size = (256u << 10) - cut;
+    std::string out = "[pad]\r\n";
+    while (out.size() + 64 + 5 <= size) out += "p=" + std::string(60, '.') + "\r\n";
+    out += "p=" + std::string(size - out.size() - 4, '.') + "\r\n";
+    return out;
+}
+
+// Writes the file in place with a modification time of its own, so that the settings
+// layer sees each input as a change of the file even at the same size.
+void Put(const std::string& content) {
+    std::ofstream(ConfigPath(), std::ios::binary | std::ios::trunc) << content;
+    static long puts = 0;
+    const timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000 + ++puts, 0}};
+    ::utimensat(AT_FDCWD, ConfigPath().c_str(), times, 0);
 }
 
 std::string OnDisk() {
@@ -85,8 +110,10 @@ std::size_t CommonSuffix(std::string_view a, std::string_view b) {
 }
 
 bool AtLineStart(std::string_view text, std::size_t at) { return at == 0 || text[at - 1] == '\n'; }
+// A line's body ends before the run of "\r" that precedes its "\n" or the end of the text.
 bool AtLineEnd(std::string_view text, std::size_t at) {
-    return at == text.size() || text[at] == '\n' || text.substr(at, 2) == "\r\n";
+    while (at < text.size() && text[at] == '\r') ++at;
+    return at == text.size() || text[at] == '\n';
 }
 
 // `after` is `before` with `inserted` put in at a line start, or after a last line
@@ -175,10 +202,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Name& section = kSections[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kSections) - 1)];
     const Name& key = kKeys[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kKeys) - 1)];
     const bool remove = input.ConsumeBool();
+    const bool padded = input.ConsumeBool();
+    const std::size_t cut = input.ConsumeIntegralInRange<std::size_t>(0, 255);
     const std::string value = input.ConsumeRandomLengthString(64);
-    const std::string before = input.ConsumeRemainingBytesAsString();
+    const std::string before = (padded ? Filler(cut) : std::string()) + input.ConsumeRemainingBytesAsString();
     const std::string& path = ConfigPath();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
+    Put(before);
 
     const std::string oldValue = platform::ReadIniValue(path, section.asked, key.asked);
     const bool existed = platform::IniKeyExists(path, section.asked, key.asked);
@@ -210,5 +239,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(platform::ReadIniValue(path, section.asked, kOtherKey) == otherValue);
         Check(IsRemovalOfKey(after, OnDisk(), key.written));
     }
+
+    // The same changes in one batch, whose lookups see them before the file does.
+    const std::string oneByOne = OnDisk();
+    Put(before);
+    {
+        platform::IniWriteBatch batch(path);
+        Check(platform::ReadIniValue(path, section.asked, key.asked) == oldValue);
+        Check(platform::WriteIniValue(path, section.asked, key.asked, value));
+        Check(platform::ReadIniValue(path, section.asked, key.asked) == newValue);
+        Check(platform::ReadIniValue(path, section.asked, kOtherKey) == otherValue);
+        if (remove) {
+            Check(platform::RemoveIniKey(path, section.asked, key.asked));
+            Check(!platform::IniKeyExists(path, section.asked, key.asked));
+        }
+        Check(OnDisk() == before);
+    }
+    Check(OnDisk() == oneByOne);
     return 0;
 }
