@@ -29,10 +29,7 @@ void OnGenerate(const EventArgs&)
     SetClipboardText(css.Text());
 }
 
-void OnHelp(const EventArgs&)
-{
-    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kBackgroundHelp), 0, "帮助说明 :"_gbk);
-}
+void OnHelp(const EventArgs&) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(kBackgroundHelp), 0, "帮助说明 :"_gbk); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -365,7 +365,8 @@ std::vector<HandlerBinding> Handlers()
         {"按钮EX_生成代码", EventClicked, GenerateCarouselCode},
     };
     for (int row = 1; row <= kRows; ++row) {
-        bindings.push_back({GridBox(row, kPicture), EventContentChanged, [row](const EventArgs&) { LoadSlidePicture(row); }});
+        bindings.push_back(
+            {GridBox(row, kPicture), EventContentChanged, [row](const EventArgs&) { LoadSlidePicture(row); }});
         bindings.push_back(
             {GridBox(row, kPicture), EventLeftButtonDown, [row](const EventArgs&) { PreviewSlidePicture(row); }});
     }

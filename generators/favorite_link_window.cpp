@@ -74,18 +74,13 @@ void OnPreview(const EventArgs& args)
 
 void OnOpenLink(const EventArgs&) { OpenUrl(LastFavoriteLink); }
 
-void OnHelp(const EventArgs&)
-{
-    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kFavoriteLinkHelp), 0, "使用帮助"_gbk);
-}
+void OnHelp(const EventArgs&) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(kFavoriteLinkHelp), 0, "使用帮助"_gbk); }
 
 std::vector<HandlerBinding> Handlers()
 {
     return {
-        {"", EventWindowCreated, OnCreated},
-        {"按钮EX2", EventClicked, OnGenerate},
-        {"按钮EX1", EventClicked, OnPreview},
-        {"图片框EX1", EventLeftButtonDown, OnOpenLink},
+        {"", EventWindowCreated, OnCreated},  {"按钮EX2", EventClicked, OnGenerate},
+        {"按钮EX1", EventClicked, OnPreview}, {"图片框EX1", EventLeftButtonDown, OnOpenLink},
         {"按钮EX3", EventClicked, OnHelp},
     };
 }

@@ -148,8 +148,7 @@ void OnGenerate(const EventArgs&)
     // Widths and heights in template order; the outer block (the first "高度") is
     // lowered by the gap so that the module closes up on what follows it.
     TemplateFill code(Utf8ToGbk(kFullScreenModuleTemplate));
-    const std::int64_t outerHeight =
-        Difference(ConvertToInt(heightText), ConvertToInt(Content("编辑框EX_间隙")));
+    const std::int64_t outerHeight = Difference(ConvertToInt(heightText), ConvertToInt(Content("编辑框EX_间隙")));
     for (int pass = 1; pass <= 3; ++pass) {
         if (pass < 3)
             code.Fill("宽度"_gbk, widthText);
@@ -181,10 +180,7 @@ void OnClear(const EventArgs&)
     WriteUnitProperty(Box("编辑框EX_模块高度"), PropertyContent, "高度"_gbk);
 }
 
-void OnHelp(const EventArgs&)
-{
-    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kFullScreenHelp), 1, "使用说明 :"_gbk);
-}
+void OnHelp(const EventArgs&) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(kFullScreenHelp), 1, "使用说明 :"_gbk); }
 
 std::vector<HandlerBinding> Handlers()
 {

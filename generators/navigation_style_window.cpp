@@ -28,21 +28,20 @@ std::int64_t WholeNumber(std::string_view box) { return TruncateToInt64(ConvertT
 const Names kBarLabels{"标签_所有分类", "标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4"};
 const Names kCategoryLabels{"标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4"};
 const Names kSecondLevelLabels{"标签_二级分类1", "标签_二级分类2", "标签_二级分类3", "标签_二级分割线1",
-                                   "标签_二级分割线2"};
+                               "标签_二级分割线2"};
 const Names kSubCategoryLabels{"标签_子类目1", "标签_子类目2", "标签_子类目3", "标签_子类目分割线1",
-                                   "标签_子类目分割线2"};
-const Names kFirstLevelLabels{"标签_一级分类1", "标签_一级分类2", "标签_一级分类3", "标签_一级分类4",
-                                  "标签_一级分割线1", "标签_一级分割线2", "标签_一级分割线3"};
+                               "标签_子类目分割线2"};
+const Names kFirstLevelLabels{"标签_一级分类1",   "标签_一级分类2",   "标签_一级分类3",  "标签_一级分类4",
+                              "标签_一级分割线1", "标签_一级分割线2", "标签_一级分割线3"};
 // The drop-down column from the top, each placed under the one before it.
 const Names kFirstLevelColumn{"标签_一级分类1", "标签_一级分割线1", "标签_一级分类2", "标签_一级分割线2",
-                                  "标签_一级分类3", "标签_一级分割线3", "标签_一级分类4"};
+                              "标签_一级分类3", "标签_一级分割线3", "标签_一级分类4"};
 // What hiding the all-categories item hides, and what moves into its place.
-const Names kAllCategoriesColumns{"标签_一级分类1", "标签_一级分割线1", "标签_一级分类2", "标签_一级分割线2",
-                                      "标签_一级分类3", "标签_一级分割线3", "标签_一级分类4", "标签_二级分类1",
-                                      "标签_二级分割线1", "标签_二级分类2", "标签_二级分割线2", "标签_二级分类3"};
-const Names kShiftedLabels{"标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4",
-                               "标签_子类目1", "标签_子类目2", "标签_子类目3", "标签_子类目分割线1",
-                               "标签_子类目分割线2"};
+const Names kAllCategoriesColumns{"标签_一级分类1",   "标签_一级分割线1", "标签_一级分类2",   "标签_一级分割线2",
+                                  "标签_一级分类3",   "标签_一级分割线3", "标签_一级分类4",   "标签_二级分类1",
+                                  "标签_二级分割线1", "标签_二级分类2",   "标签_二级分割线2", "标签_二级分类3"};
+const Names kShiftedLabels{"标签_首页",    "标签_类目1",   "标签_类目2",   "标签_类目3",         "标签_类目4",
+                           "标签_子类目1", "标签_子类目2", "标签_子类目3", "标签_子类目分割线1", "标签_子类目分割线2"};
 
 // What a colour picker recolours: labels (background or text) and, last, a colour box.
 struct PickerTargets {
@@ -57,32 +56,42 @@ struct Picker {
 };
 const Names kNone{};
 const std::array<Picker, 16> kPickers{{
-    {"颜色选择器1", {{"标签_所有分类"}, PropertyBackColor, "编辑框EX_所有分类背景色"},
+    {"颜色选择器1",
+     {{"标签_所有分类"}, PropertyBackColor, "编辑框EX_所有分类背景色"},
      {kSecondLevelLabels, PropertyBackColor, "编辑框EX_二级分类背景色"}},
-    {"颜色选择器2", {{"标签_所有分类"}, PropertyTextColor, "编辑框EX_所有分类文本色"},
+    {"颜色选择器2",
+     {{"标签_所有分类"}, PropertyTextColor, "编辑框EX_所有分类文本色"},
      {kSecondLevelLabels, PropertyTextColor, "编辑框EX_二级分类文本色"}},
-    {"颜色选择器3", {kNone, PropertyBackColor, "编辑框EX_滑过所有分类背景色"},
+    {"颜色选择器3",
+     {kNone, PropertyBackColor, "编辑框EX_滑过所有分类背景色"},
      {kNone, PropertyBackColor, "编辑框EX_滑过二级分类背景色"}},
-    {"颜色选择器4", {kNone, PropertyBackColor, "编辑框EX_滑过所有分类文本色"},
+    {"颜色选择器4",
+     {kNone, PropertyBackColor, "编辑框EX_滑过所有分类文本色"},
      {kNone, PropertyBackColor, "编辑框EX_滑过二级分类文本色"}},
-    {"颜色选择器5", {kNone, PropertyBackColor, "编辑框EX_当前页背景色"},
+    {"颜色选择器5",
+     {kNone, PropertyBackColor, "编辑框EX_当前页背景色"},
      {{"标签_二级分割线1", "标签_二级分割线2"}, PropertyTextColor, "编辑框EX_二级分割线色"}},
-    {"颜色选择器6", {kCategoryLabels, PropertyBackColor, "编辑框EX_类目栏背景色"},
+    {"颜色选择器6",
+     {kCategoryLabels, PropertyBackColor, "编辑框EX_类目栏背景色"},
      {kSubCategoryLabels, PropertyBackColor, "编辑框EX_子类目背景色"}},
-    {"颜色选择器7", {kCategoryLabels, PropertyTextColor, "编辑框EX_类目栏文本色"},
+    {"颜色选择器7",
+     {kCategoryLabels, PropertyTextColor, "编辑框EX_类目栏文本色"},
      {kSubCategoryLabels, PropertyTextColor, "编辑框EX_子类目文本色"}},
-    {"颜色选择器8", {kNone, PropertyBackColor, "编辑框EX_滑过类目栏背景色"},
+    {"颜色选择器8",
+     {kNone, PropertyBackColor, "编辑框EX_滑过类目栏背景色"},
      {kNone, PropertyBackColor, "编辑框EX_滑过子类目背景色"}},
-    {"颜色选择器9", {kNone, PropertyBackColor, "编辑框EX_滑过类目栏文本色"},
+    {"颜色选择器9",
+     {kNone, PropertyBackColor, "编辑框EX_滑过类目栏文本色"},
      {kNone, PropertyBackColor, "编辑框EX_滑过子类目文本色"}},
-    {"颜色选择器10", {kNone, PropertyBackColor, "编辑框EX_当前页文本色"},
+    {"颜色选择器10",
+     {kNone, PropertyBackColor, "编辑框EX_当前页文本色"},
      {{"标签_子类目分割线1", "标签_子类目分割线2"}, PropertyTextColor, "编辑框EX_子类目分割线色"}},
     {"颜色选择器11", {kFirstLevelLabels, PropertyBackColor, "编辑框EX_一级分类背景色"}, {}},
     {"颜色选择器12", {kFirstLevelLabels, PropertyTextColor, "编辑框EX_一级分类文本色"}, {}},
     {"颜色选择器13", {kNone, PropertyBackColor, "编辑框EX_滑过一级分类背景色"}, {}},
     {"颜色选择器14", {kNone, PropertyBackColor, "编辑框EX_滑过一级分类文本色"}, {}},
-    {"颜色选择器15", {{"标签_一级分割线1", "标签_一级分割线2", "标签_一级分割线3"}, PropertyTextColor,
-                      "编辑框EX_一级分割线色"},
+    {"颜色选择器15",
+     {{"标签_一级分割线1", "标签_一级分割线2", "标签_一级分割线3"}, PropertyTextColor, "编辑框EX_一级分割线色"},
      {}},
     {"颜色选择器16", {kNone, PropertyBackColor, "编辑框EX_下拉菜单边框色"}, {}},
 }};
@@ -169,8 +178,8 @@ void InitNavigationWindow(const EventArgs&)
 // The bar's height, and the drop-down columns stacked under it.
 void OnNavBarHeightChanged(const EventArgs&)
 {
-    for (const auto label : {"标签_所有分类", "标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4",
-                             "标签_类目5"})
+    for (const auto label :
+         {"标签_所有分类", "标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4", "标签_类目5"})
         WriteUnitProperty(Nav(label), PropertyHeight, WholeNumber("编辑框EX_导航高度"));
     const auto bottom = [](std::string_view label) {
         return ReadUnitInt(Nav(label), PropertyTop) + ReadUnitInt(Nav(label), PropertyHeight);

@@ -126,8 +126,7 @@ void InitServiceCenterWindow(const EventArgs&)
         WriteUnitProperty(BoxByTag(AccountTag(n)), PropertyContent, ReadIniValue(file, section, AccountKey(n)));
     }
     for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
-        WriteUnitProperty(BoxByTag(FixedFieldTag(j)), PropertyContent,
-                          ReadIniValue(file, section, ServiceKeyNames[j]));
+        WriteUnitProperty(BoxByTag(FixedFieldTag(j)), PropertyContent, ReadIniValue(file, section, ServiceKeyNames[j]));
 }
 
 void DeleteServicePictures(const EventArgs&)

@@ -20,17 +20,28 @@ struct KindEntry {
     std::string_view name;
 };
 constexpr std::array kKinds{
-    KindEntry{ControlKind::WindowSkin, "窗口EX"},       KindEntry{ControlKind::Button, "按钮EX"},
-    KindEntry{ControlKind::SuperButton, "超级按钮EX"},  KindEntry{ControlKind::Label, "标签EX"},
-    KindEntry{ControlKind::EditBox, "编辑框EX"},        KindEntry{ControlKind::ComboBox, "组合框EX"},
-    KindEntry{ControlKind::CheckBox, "选择框EX"},       KindEntry{ControlKind::RadioButton, "单选框EX"},
-    KindEntry{ControlKind::PictureBox, "图片框EX"},     KindEntry{ControlKind::GroupBox, "分组框EX"},
-    KindEntry{ControlKind::TabControl, "选择夹EX"},     KindEntry{ControlKind::TransparentLabel, "透明标签"},
-    KindEntry{ControlKind::PlainLabel, "标签"},         KindEntry{ControlKind::PlainEditBox, "编辑框"},
-    KindEntry{ControlKind::PlainButton, "按钮"},        KindEntry{ControlKind::PlainGroupBox, "分组框"},
-    KindEntry{ControlKind::PlainComboBox, "组合框"},    KindEntry{ControlKind::ProgressBar, "进度条"},
-    KindEntry{ControlKind::Timer, "时钟"},              KindEntry{ControlKind::ColorPicker, "颜色选择器"},
-    KindEntry{ControlKind::CommonDialog, "通用对话框"}, KindEntry{ControlKind::Browser, "超文本浏览框"},
+    KindEntry{ControlKind::WindowSkin, "窗口EX"},
+    KindEntry{ControlKind::Button, "按钮EX"},
+    KindEntry{ControlKind::SuperButton, "超级按钮EX"},
+    KindEntry{ControlKind::Label, "标签EX"},
+    KindEntry{ControlKind::EditBox, "编辑框EX"},
+    KindEntry{ControlKind::ComboBox, "组合框EX"},
+    KindEntry{ControlKind::CheckBox, "选择框EX"},
+    KindEntry{ControlKind::RadioButton, "单选框EX"},
+    KindEntry{ControlKind::PictureBox, "图片框EX"},
+    KindEntry{ControlKind::GroupBox, "分组框EX"},
+    KindEntry{ControlKind::TabControl, "选择夹EX"},
+    KindEntry{ControlKind::TransparentLabel, "透明标签"},
+    KindEntry{ControlKind::PlainLabel, "标签"},
+    KindEntry{ControlKind::PlainEditBox, "编辑框"},
+    KindEntry{ControlKind::PlainButton, "按钮"},
+    KindEntry{ControlKind::PlainGroupBox, "分组框"},
+    KindEntry{ControlKind::PlainComboBox, "组合框"},
+    KindEntry{ControlKind::ProgressBar, "进度条"},
+    KindEntry{ControlKind::Timer, "时钟"},
+    KindEntry{ControlKind::ColorPicker, "颜色选择器"},
+    KindEntry{ControlKind::CommonDialog, "通用对话框"},
+    KindEntry{ControlKind::Browser, "超文本浏览框"},
     KindEntry{ControlKind::Menu, "菜单"},
 };
 
@@ -139,15 +150,13 @@ Window& OpenWindowOf(const WindowClass& cls)
     return *w;
 }
 
-void Dispatch(Window& w, const std::string& controlName, ComponentRef source, EventNumber e,
-              const EventArgs& args);
+void Dispatch(Window& w, const std::string& controlName, ComponentRef source, EventNumber e, const EventArgs& args);
 
 void ProcessPendingDestroys()
 {
     auto& m = M();
     for (;;) {
-        auto it = std::find_if(m.windows.begin(), m.windows.end(),
-                               [](const auto& w) { return w->destroyPending; });
+        auto it = std::find_if(m.windows.begin(), m.windows.end(), [](const auto& w) { return w->destroyPending; });
         if (it == m.windows.end())
             break;
         Window& w = **it;
@@ -160,15 +169,13 @@ void ProcessPendingDestroys()
         m.eventStack.pop_back();
         --m.depth;
         CurrentHost().WindowDestroyed(w);
-        m.windows.erase(std::find_if(m.windows.begin(), m.windows.end(),
-                                     [&](const auto& p) { return p.get() == &w; }));
+        m.windows.erase(std::find_if(m.windows.begin(), m.windows.end(), [&](const auto& p) { return p.get() == &w; }));
         if (m.windows.empty())
             CurrentHost().Quit();
     }
 }
 
-void Dispatch(Window& w, const std::string& controlName, ComponentRef source, EventNumber e,
-              const EventArgs& args)
+void Dispatch(Window& w, const std::string& controlName, ComponentRef source, EventNumber e, const EventArgs& args)
 {
     auto& m = M();
     auto h = w.handlerMap.find({controlName, e});
@@ -384,8 +391,8 @@ void DestroyUnit(ComponentRef control)
     auto* w = FindWindow(control.window);
     if (!w)
         return;
-    auto it = std::find_if(w->controls.begin(), w->controls.end(),
-                           [&](const auto& c) { return c->id == control.component; });
+    auto it =
+        std::find_if(w->controls.begin(), w->controls.end(), [&](const auto& c) { return c->id == control.component; });
     if (it == w->controls.end())
         return;
     CurrentHost().ControlDestroyed(*w, **it);
@@ -426,8 +433,7 @@ ComponentRef CopyComponent(ComponentRef source)
     copy->copiedFrom = src.id;
     copy->handlerName = src.handlerName;
     ComponentRef ref{w->id, copy->id};
-    auto pos = std::find_if(w->controls.begin(), w->controls.end(),
-                            [&](const auto& c) { return c->id == src.id; });
+    auto pos = std::find_if(w->controls.begin(), w->controls.end(), [&](const auto& c) { return c->id == src.id; });
     auto inserted = w->controls.insert(pos + 1, std::move(copy));
     Control& made = **inserted;
     CurrentHost().ControlCreated(*w, made);
@@ -625,10 +631,7 @@ void UserChoseItem(ComponentRef c, std::int64_t item)
     FireEvent(c, EventItemChosen);
 }
 
-void UserTypedEditText(ComponentRef c, const TextValue& text)
-{
-    ControlOf(c).properties[PropertyEditText] = text;
-}
+void UserTypedEditText(ComponentRef c, const TextValue& text) { ControlOf(c).properties[PropertyEditText] = text; }
 
 void UserToggledCheck(ComponentRef c, bool checked)
 {

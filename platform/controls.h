@@ -20,29 +20,29 @@ using WindowId = std::uint32_t;
 using ComponentId = std::uint32_t;
 
 enum class ControlKind {
-    WindowSkin,       // 窗口EX: frame, title and caption buttons of a skinned window
-    Button,           // 按钮EX
-    SuperButton,      // 超级按钮EX: picture above caption
-    Label,            // 标签EX
-    EditBox,          // 编辑框EX
-    ComboBox,         // 组合框EX
-    CheckBox,         // 选择框EX
-    RadioButton,      // 单选框EX
-    PictureBox,       // 图片框EX
-    GroupBox,         // 分组框EX
-    TabControl,       // 选择夹EX
-    TransparentLabel, // 透明标签
-    PlainLabel,       // 标签
-    PlainEditBox,     // 编辑框
-    PlainButton,      // 按钮
-    PlainGroupBox,    // 分组框
-    PlainComboBox,    // 组合框
-    ProgressBar,      // 进度条
-    Timer,            // 时钟
-    ColorPicker,      // 颜色选择器
-    CommonDialog,     // 通用对话框
-    Browser,          // 超文本浏览框
-    Menu,             // 菜单 (a menu or one of its items)
+    WindowSkin,        // 窗口EX: frame, title and caption buttons of a skinned window
+    Button,            // 按钮EX
+    SuperButton,       // 超级按钮EX: picture above caption
+    Label,             // 标签EX
+    EditBox,           // 编辑框EX
+    ComboBox,          // 组合框EX
+    CheckBox,          // 选择框EX
+    RadioButton,       // 单选框EX
+    PictureBox,        // 图片框EX
+    GroupBox,          // 分组框EX
+    TabControl,        // 选择夹EX
+    TransparentLabel,  // 透明标签
+    PlainLabel,        // 标签
+    PlainEditBox,      // 编辑框
+    PlainButton,       // 按钮
+    PlainGroupBox,     // 分组框
+    PlainComboBox,     // 组合框
+    ProgressBar,       // 进度条
+    Timer,             // 时钟
+    ColorPicker,       // 颜色选择器
+    CommonDialog,      // 通用对话框
+    Browser,           // 超文本浏览框
+    Menu,              // 菜单 (a menu or one of its items)
 };
 
 // The kind a layout names ("编辑框EX", ...; UTF-8).
@@ -148,8 +148,7 @@ ComponentRef Unit(WindowRef cls, std::string_view name);
 // The first control, in control order and skipping menu items, whose tag read as a
 // decimal integer equals `tag`; none: fatal "未找到指定标记的组件". When `expected`
 // is given, a control of another kind is a fatal error too.
-ComponentRef GetComponentByTag(WindowRef cls, std::int64_t tag,
-                               std::optional<ControlKind> expected = std::nullopt);
+ComponentRef GetComponentByTag(WindowRef cls, std::int64_t tag, std::optional<ControlKind> expected = std::nullopt);
 // A new control made from the source's stored definition, in the same container,
 // directly below the source; its events reach the source's handlers.
 ComponentRef CopyComponent(ComponentRef source);
@@ -219,7 +218,6 @@ inline constexpr std::int64_t kHitTestCaption = 2;
 // Sends a message to the control. Only kMessageNcLeftButtonDown with kHitTestCaption
 // does anything: the control follows the mouse (its left and top change) and the call
 // returns when the left button is released. Returns 0.
-std::int64_t SendUnitMessage(ComponentRef control, std::int64_t message, std::int64_t wParam,
-                             std::int64_t lParam);
+std::int64_t SendUnitMessage(ComponentRef control, std::int64_t message, std::int64_t wParam, std::int64_t lParam);
 
 }  // namespace platform

@@ -22,8 +22,7 @@ public:
 
     // Returns the position the word was found at (-1 when absent).
     std::int64_t Fill(std::string_view word, std::string_view value, std::int64_t start = 1);
-    std::int64_t Fill(std::string_view word, std::string_view value, std::int64_t start,
-                      std::int64_t count);
+    std::int64_t Fill(std::string_view word, std::string_view value, std::int64_t start, std::int64_t count);
 
     // Where Fill would find `word` from `start`, skipping inserted values (-1 when absent).
     std::int64_t Find(std::string_view word, std::int64_t start = 1) const;

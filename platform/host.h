@@ -59,16 +59,15 @@ public:
     virtual void SetTimer(Window& w, Control& c, std::int64_t periodMs) = 0;
 
     // Modal boxes. Return the button pressed (1 for OK).
-    virtual int MessageBox(MessageBoxKind kind, const TextValue& text, int style,
-                           const TextValue& title) = 0;
+    virtual int MessageBox(MessageBoxKind kind, const TextValue& text, int style, const TextValue& title) = 0;
     // The run time's fatal error box ("错误").
     virtual void FatalErrorBox(const TextValue& text) = 0;
     // Returns the text the user confirmed, or nothing when cancelled.
     virtual std::optional<TextValue> InputBox(const TextValue& prompt, const TextValue& title,
                                               const TextValue& initial) = 0;
     // A popup menu at screen position x, y; returns the index of the chosen entry.
-    virtual std::optional<std::size_t> PopupMenu(Window& w, const std::vector<MenuEntry>& entries,
-                                                 std::int64_t x, std::int64_t y) = 0;
+    virtual std::optional<std::size_t> PopupMenu(Window& w, const std::vector<MenuEntry>& entries, std::int64_t x,
+                                                 std::int64_t y) = 0;
 
     virtual void SetClipboardText(const TextValue& text) = 0;
     virtual void OpenUrl(const TextValue& address) = 0;

@@ -27,9 +27,12 @@ constexpr std::size_t kNone = std::string_view::npos;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -41,7 +44,8 @@ char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - '
 
 // The form two names share when they name the same section or key: ASCII letters in
 // lower case, except the second byte of a two-byte character, which stays exact.
-std::string FoldedName(std::string_view name) {
+std::string FoldedName(std::string_view name)
+{
     std::string out(name);
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (IsLeadByte(out[i])) {
@@ -54,28 +58,36 @@ std::string FoldedName(std::string_view name) {
 }
 
 // Position of the first "]" that is not the second byte of a character, or kNone.
-std::size_t FindClosingBracket(std::string_view s) {
+std::size_t FindClosingBracket(std::string_view s)
+{
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == ']') return i;
-        if (IsLeadByte(s[i])) ++i;
+        if (s[i] == ']')
+            return i;
+        if (IsLeadByte(s[i]))
+            ++i;
     }
     return kNone;
 }
 
 // The section name of a "[name]" line's body (anything after the "]" is ignored).
-std::optional<std::string_view> SectionOf(std::string_view body) {
+std::optional<std::string_view> SectionOf(std::string_view body)
+{
     std::string_view rest = TrimBlanks(body);
-    if (rest.empty() || rest.front() != '[') return std::nullopt;
+    if (rest.empty() || rest.front() != '[')
+        return std::nullopt;
     rest.remove_prefix(1);
     std::size_t close = FindClosingBracket(rest);
-    if (close == kNone) return std::nullopt;
+    if (close == kNone)
+        return std::nullopt;
     return TrimBlanks(rest.substr(0, close));
 }
 
 // The body of a line without its ending: the run of "\r" at its end goes with the
 // "\n" after it, or with the end of the text.
-std::string_view WithoutCarriageReturns(std::string_view line) {
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+std::string_view WithoutCarriageReturns(std::string_view line)
+{
+    while (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
     return line;
 }
 
@@ -86,10 +98,10 @@ struct Span {
     std::size_t end = 0;
 };
 
-Span LineAt(std::string_view text, std::size_t start) {
+Span LineAt(std::string_view text, std::size_t start)
+{
     const void* feed = std::memchr(text.data() + start, '\n', text.size() - start);
-    std::size_t stop =
-        feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) : text.size();
+    std::size_t stop = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) : text.size();
     std::size_t bodyEnd = start + WithoutCarriageReturns(text.substr(start, stop - start)).size();
     return {start, bodyEnd, feed ? stop + 1 : stop};
 }
@@ -105,7 +117,8 @@ public:
     };
     std::vector<Header> headers;
 
-    void Feed(std::string_view block) {
+    void Feed(std::string_view block)
+    {
         const char* data = block.data();
         std::size_t i = 0;
         while (i < block.size()) {
@@ -147,25 +160,29 @@ public:
     }
 
     // The text has ended: a last line without a line break counts too.
-    void End() {
-        if (state_ == State::Candidate) TakeCandidate();
+    void End()
+    {
+        if (state_ == State::Candidate)
+            TakeCandidate();
         state_ = State::LineStart;
     }
 
 private:
     enum class State { LineStart, Candidate, Other };
 
-    void NewLine(std::size_t at) {
+    void NewLine(std::size_t at)
+    {
         lineStart_ = offset_ + at;
         state_ = State::LineStart;
     }
-    void TakeCandidate() {
+    void TakeCandidate()
+    {
         if (std::optional<std::string_view> name = SectionOf(WithoutCarriageReturns(candidate_)))
             headers.push_back({lineStart_, FoldedName(*name)});
     }
 
     State state_ = State::LineStart;  // LineStart: only blanks so far on this line
-    std::size_t offset_ = 0;           // where the block being fed starts in the text
+    std::size_t offset_ = 0;          // where the block being fed starts in the text
     std::size_t lineStart_ = 0;
     std::string candidate_;  // the line from its "[" on, as far as fed
 };
@@ -199,8 +216,13 @@ struct Signature {
     long nanoseconds;
 
     explicit Signature(const struct stat& st)
-        : device(st.st_dev), inode(st.st_ino), size(st.st_size), seconds(st.st_mtim.tv_sec),
-          nanoseconds(st.st_mtim.tv_nsec) {}
+        : device(st.st_dev),
+          inode(st.st_ino),
+          size(st.st_size),
+          seconds(st.st_mtim.tv_sec),
+          nanoseconds(st.st_mtim.tv_nsec)
+    {
+    }
     bool operator==(const Signature&) const = default;
 };
 
@@ -224,12 +246,13 @@ struct Model {
     bool whole = false;  // `content` holds the whole file
     std::vector<Chunk> chunks;
     std::unordered_map<std::string, std::size_t> sections;  // folded name -> chunk
-    bool changed = false;                                    // a chunk was changed or added
+    bool changed = false;                                   // a chunk was changed or added
     bool stale = false;  // the file changed since it was split: a section could not be read
 };
 
 // Makes the chunks of a file of `size` bytes from its headers.
-void SetChunks(Model& model, std::vector<HeaderScanner::Header> headers, std::size_t size) {
+void SetChunks(Model& model, std::vector<HeaderScanner::Header> headers, std::size_t size)
+{
     model.chunks.clear();
     model.sections.clear();
     model.chunks.emplace_back();
@@ -241,7 +264,8 @@ void SetChunks(Model& model, std::vector<HeaderScanner::Header> headers, std::si
     model.chunks.back().end = size;
 }
 
-std::unique_ptr<Model> ModelOf(std::string content) {
+std::unique_ptr<Model> ModelOf(std::string content)
+{
     auto model = std::make_unique<Model>();
     model->content = std::move(content);
     model->whole = true;
@@ -253,13 +277,16 @@ std::unique_ptr<Model> ModelOf(std::string content) {
 }
 
 // Reads up to `size` bytes at `offset`; fewer when the file ends first. False on an error.
-bool ReadAt(int fd, char* out, std::size_t size, std::size_t offset, std::size_t& done) {
+bool ReadAt(int fd, char* out, std::size_t size, std::size_t offset, std::size_t& done)
+{
     done = 0;
     while (done < size) {
         ssize_t n = ::pread(fd, out + done, size - done, static_cast<off_t>(offset + done));
-        if (n == 0) break;
+        if (n == 0)
+            break;
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -269,9 +296,11 @@ bool ReadAt(int fd, char* out, std::size_t size, std::size_t offset, std::size_t
 
 // Opens a file for reading; -1 when it is missing, unreadable or not a regular file
 // (a FIFO or a device never blocks the caller).
-int OpenForReading(const std::string& native, struct stat& st) {
+int OpenForReading(const std::string& native, struct stat& st)
+{
     int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
@@ -282,9 +311,12 @@ int OpenForReading(const std::string& native, struct stat& st) {
 // A chunk's text. A section of a file read in pieces is read at its first need, from
 // the file as it was split; when the file is no longer that, the model turns stale and
 // the text empty, and the lookup splits the file anew.
-std::string_view TextOf(Model& model, Chunk& chunk) {
-    if (chunk.text) return *chunk.text;
-    if (model.whole) return std::string_view(model.content).substr(chunk.begin, chunk.end - chunk.begin);
+std::string_view TextOf(Model& model, Chunk& chunk)
+{
+    if (chunk.text)
+        return *chunk.text;
+    if (model.whole)
+        return std::string_view(model.content).substr(chunk.begin, chunk.end - chunk.begin);
     chunk.text = std::make_unique<std::string>(chunk.end - chunk.begin, '\0');
     struct stat st {};
     std::size_t done = 0;
@@ -302,16 +334,20 @@ std::string_view TextOf(Model& model, Chunk& chunk) {
     return *chunk.text;
 }
 
-std::string& ChangedText(Model& model, Chunk& chunk) {
-    if (!chunk.text) chunk.text = std::make_unique<std::string>(TextOf(model, chunk));
+std::string& ChangedText(Model& model, Chunk& chunk)
+{
+    if (!chunk.text)
+        chunk.text = std::make_unique<std::string>(TextOf(model, chunk));
     model.changed = true;
     return *chunk.text;
 }
 
 // The index of a section's chunk: a key line is any line after the header with a "=",
 // its name the blank-trimmed bytes before the first "=".
-KeyIndex& IndexOf(Model& model, Chunk& chunk) {
-    if (chunk.index) return *chunk.index;
+KeyIndex& IndexOf(Model& model, Chunk& chunk)
+{
+    if (chunk.index)
+        return *chunk.index;
     auto index = std::make_unique<KeyIndex>();
     std::string_view text = TextOf(model, chunk);
     for (std::size_t at = 0; at < text.size();) {
@@ -323,8 +359,8 @@ KeyIndex& IndexOf(Model& model, Chunk& chunk) {
         if (equals != kNone) {
             line.key = true;
             index->lastKeyLine = number;
-            auto [key, fresh] = index->keys.try_emplace(FoldedName(TrimBlanks(body.substr(0, equals))),
-                                                        KeyIndex::Key{number, number});
+            auto [key, fresh] =
+                index->keys.try_emplace(FoldedName(TrimBlanks(body.substr(0, equals))), KeyIndex::Key{number, number});
             if (!fresh) {
                 index->lines[key->second.last].nextOfKey = number;
                 key->second.last = number;
@@ -332,13 +368,15 @@ KeyIndex& IndexOf(Model& model, Chunk& chunk) {
         }
         index->lines.push_back(line);
     }
-    if (index->lines.empty()) index->lines.emplace_back();  // a header cut off by a change in place
+    if (index->lines.empty())
+        index->lines.emplace_back();  // a header cut off by a change in place
     chunk.index = std::move(index);
     return *chunk.index;
 }
 
 // Moves every line after line `after` by `grown` bytes less `shrunk`.
-void MoveLinesAfter(KeyIndex& index, std::size_t after, std::size_t grown, std::size_t shrunk) {
+void MoveLinesAfter(KeyIndex& index, std::size_t after, std::size_t grown, std::size_t shrunk)
+{
     for (std::size_t n = after + 1; n < index.lines.size(); ++n) {
         Span& s = index.lines[n].span;
         s.start = s.start + grown - shrunk;
@@ -347,36 +385,44 @@ void MoveLinesAfter(KeyIndex& index, std::size_t after, std::size_t grown, std::
     }
 }
 
-Chunk* SectionChunk(Model& model, std::string_view section) {
+Chunk* SectionChunk(Model& model, std::string_view section)
+{
     auto found = model.sections.find(FoldedName(section));
     return found == model.sections.end() ? nullptr : &model.chunks[found->second];
 }
 
 // The body of the key's first line in the section, or none.
-std::optional<std::string_view> KeyLine(Model& model, std::string_view section, std::string_view key) {
+std::optional<std::string_view> KeyLine(Model& model, std::string_view section, std::string_view key)
+{
     Chunk* chunk = SectionChunk(model, section);
-    if (!chunk) return std::nullopt;
+    if (!chunk)
+        return std::nullopt;
     KeyIndex& index = IndexOf(model, *chunk);
     auto found = index.keys.find(FoldedName(key));
-    if (found == index.keys.end()) return std::nullopt;
+    if (found == index.keys.end())
+        return std::nullopt;
     const Span& s = index.lines[found->second.first].span;
     return TextOf(model, *chunk).substr(s.start, s.bodyEnd - s.start);
 }
 
 // Ends the file's last line with a line break when it has none, as a new line after
 // it needs: "\r\n" goes after its ending.
-void EndLastLine(Model& model) {
+void EndLastLine(Model& model)
+{
     for (std::size_t c = model.chunks.size(); c-- > 0;) {
         Chunk& chunk = model.chunks[c];
         std::string_view text = TextOf(model, chunk);
-        if (text.empty()) continue;
-        if (text.back() == '\n') return;
+        if (text.empty())
+            continue;
+        if (text.back() == '\n')
+            return;
         std::string& changed = ChangedText(model, chunk);
         changed.append(kLineBreak);
         if (KeyIndex* index = chunk.index.get()) {
             // The last line that is not removed holds the last byte; removed ones follow it.
             std::size_t last = index->lines.size() - 1;
-            while (last > 0 && index->lines[last].removed) --last;
+            while (last > 0 && index->lines[last].removed)
+                --last;
             index->lines[last].span.end = changed.size();
             for (std::size_t n = last + 1; n < index->lines.size(); ++n)
                 index->lines[n].span = {changed.size(), changed.size(), changed.size()};
@@ -387,7 +433,8 @@ void EndLastLine(Model& model) {
 
 // Sets the key's value: on its first line of the section, after the "=", or on a new
 // line after the section's last key line, or in a new section at the end of the file.
-void SetValue(Model& model, std::string_view section, std::string_view key, std::string_view value) {
+void SetValue(Model& model, std::string_view section, std::string_view key, std::string_view value)
+{
     Chunk* chunk = SectionChunk(model, section);
     if (!chunk) {
         EndLastLine(model);
@@ -407,7 +454,8 @@ void SetValue(Model& model, std::string_view section, std::string_view key, std:
         std::string_view text = TextOf(model, *chunk);
         const std::size_t valueStart = s.start + text.substr(s.start, s.bodyEnd - s.start).find('=') + 1;
         const std::size_t oldSize = s.bodyEnd - valueStart;
-        if (text.substr(valueStart, oldSize) == value) return;
+        if (text.substr(valueStart, oldSize) == value)
+            return;
         ChangedText(model, *chunk).replace(valueStart, oldSize, value);
         s.bodyEnd = s.bodyEnd + value.size() - oldSize;
         s.end = s.end + value.size() - oldSize;
@@ -419,7 +467,8 @@ void SetValue(Model& model, std::string_view section, std::string_view key, std:
     const std::size_t after = index.lastKeyLine;
     Span& previous = index.lines[after].span;
     std::string line;
-    if (previous.end == 0 || text[previous.end - 1] != '\n') line.append(kLineBreak);  // the file's last line
+    if (previous.end == 0 || text[previous.end - 1] != '\n')
+        line.append(kLineBreak);  // the file's last line
     const std::size_t start = previous.end + line.size();
     line.append(key).append("=").append(value);
     const std::size_t bodyEnd = previous.end + line.size();
@@ -435,12 +484,15 @@ void SetValue(Model& model, std::string_view section, std::string_view key, std:
 
 // Removes every line of the key from the section, in one pass over the lines after
 // its first. False when it has none.
-bool RemoveKey(Model& model, std::string_view section, std::string_view key) {
+bool RemoveKey(Model& model, std::string_view section, std::string_view key)
+{
     Chunk* chunk = SectionChunk(model, section);
-    if (!chunk) return false;
+    if (!chunk)
+        return false;
     KeyIndex& index = IndexOf(model, *chunk);
     auto found = index.keys.find(FoldedName(key));
-    if (found == index.keys.end()) return false;
+    if (found == index.keys.end())
+        return false;
     const std::size_t first = found->second.first;
     for (std::size_t n = first; n != kNone; n = index.lines[n].nextOfKey) {
         index.lines[n].removed = true;
@@ -457,21 +509,26 @@ bool RemoveKey(Model& model, std::string_view section, std::string_view key) {
             s = {kept, kept, kept};
             continue;
         }
-        if (kept != s.start) std::memmove(text.data() + kept, text.data() + s.start, size);
+        if (kept != s.start)
+            std::memmove(text.data() + kept, text.data() + s.start, size);
         s = {kept, kept + (s.bodyEnd - s.start), kept + size};
         kept += size;
     }
     text.resize(kept);
-    while (index.lastKeyLine > 0 && !index.lines[index.lastKeyLine].key) --index.lastKeyLine;
+    while (index.lastKeyLine > 0 && !index.lines[index.lastKeyLine].key)
+        --index.lastKeyLine;
     return true;
 }
 
-std::string Serialize(Model& model) {
+std::string Serialize(Model& model)
+{
     std::size_t size = 0;
-    for (Chunk& chunk : model.chunks) size += TextOf(model, chunk).size();
+    for (Chunk& chunk : model.chunks)
+        size += TextOf(model, chunk).size();
     std::string out;
     out.reserve(size);
-    for (Chunk& chunk : model.chunks) out.append(TextOf(model, chunk));
+    for (Chunk& chunk : model.chunks)
+        out.append(TextOf(model, chunk));
     return out;
 }
 
@@ -482,10 +539,13 @@ std::unique_ptr<Model> g_cache;
 // section's text is read when first asked about. The buffer is enough for a
 // settings file in normal use, which is then kept in memory whole. None when it
 // cannot be read or changed while it was read.
-std::unique_ptr<Model> Scan(const std::string& native) {
-    struct stat before {}, after {};
+std::unique_ptr<Model> Scan(const std::string& native)
+{
+    struct stat before {
+    }, after{};
     int fd = OpenForReading(native, before);
-    if (fd < 0) return nullptr;
+    if (fd < 0)
+        return nullptr;
     static std::vector<char> buffer(256 * 1024);
     auto model = std::make_unique<Model>();
     HeaderScanner scanner;
@@ -493,10 +553,13 @@ std::unique_ptr<Model> Scan(const std::string& native) {
     bool ok = true;
     for (;;) {
         ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         ok = n >= 0;
-        if (n <= 0) break;
-        if (size == 0 && static_cast<std::size_t>(n) < buffer.size()) model->content.assign(buffer.data(), n);
+        if (n <= 0)
+            break;
+        if (size == 0 && static_cast<std::size_t>(n) < buffer.size())
+            model->content.assign(buffer.data(), n);
         scanner.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
         size += static_cast<std::size_t>(n);
     }
@@ -504,32 +567,40 @@ std::unique_ptr<Model> Scan(const std::string& native) {
     ok = ok && ::fstat(fd, &after) == 0 && Signature(before) == Signature(after) &&
          size == static_cast<std::size_t>(after.st_size);
     ::close(fd);
-    if (!ok) return nullptr;
+    if (!ok)
+        return nullptr;
     model->native = native;
     model->signature = Signature(after);
     model->whole = model->content.size() == size;
-    if (!model->whole) model->content.clear();
+    if (!model->whole)
+        model->content.clear();
     SetChunks(*model, std::move(scanner.headers), size);
     return model;
 }
 
 // The file as it is now for lookups: the kept one while its signature holds, else
 // read anew (and kept). None when the file is missing or cannot be read.
-Model* Current(const std::string& native) {
+Model* Current(const std::string& native)
+{
     struct stat st {};
-    if (native.empty() || ::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-    if (g_cache && g_cache->native == native && g_cache->signature == Signature(st)) return g_cache.get();
+    if (native.empty() || ::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return nullptr;
+    if (g_cache && g_cache->native == native && g_cache->signature == Signature(st))
+        return g_cache.get();
     g_cache.reset();
     // A file that changes while it is read is read once more before giving up.
-    for (int attempt = 0; attempt < 2 && !g_cache; ++attempt) g_cache = Scan(native);
+    for (int attempt = 0; attempt < 2 && !g_cache; ++attempt)
+        g_cache = Scan(native);
     return g_cache.get();
 }
 
 // Reads a whole regular file; none when it cannot be read.
-std::optional<std::string> ReadWhole(const std::string& native) {
+std::optional<std::string> ReadWhole(const std::string& native)
+{
     struct stat st {};
     int fd = OpenForReading(native, st);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0)
+        return std::nullopt;
     std::string content(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
     bool ok = ReadAt(fd, content.data(), content.size(), 0, done);
@@ -541,7 +612,8 @@ std::optional<std::string> ReadWhole(const std::string& native) {
         content.append(more, got);
     }
     ::close(fd);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return content;
 }
 
@@ -555,21 +627,27 @@ struct Target {
 // Reads the file for a change. None when it must be left alone: not a regular file,
 // no write permission bit (root passes the system's checks, so the bits themselves
 // mark a read-only settings file), not writable for this process, or unreadable.
-std::optional<Target> OpenTarget(std::string_view file) {
+std::optional<Target> OpenTarget(std::string_view file)
+{
     Target target;
     target.native = ToNativePath(file);
-    if (target.native.empty()) return std::nullopt;
+    if (target.native.empty())
+        return std::nullopt;
     struct stat st {};
     if (::stat(target.native.c_str(), &st) != 0) {
-        if (errno != ENOENT) return std::nullopt;
+        if (errno != ENOENT)
+            return std::nullopt;
         target.model = ModelOf({});
         return target;
     }
-    if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return std::nullopt;
-    if (::faccessat(AT_FDCWD, target.native.c_str(), W_OK, AT_EACCESS) != 0) return std::nullopt;
+    if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0)
+        return std::nullopt;
+    if (::faccessat(AT_FDCWD, target.native.c_str(), W_OK, AT_EACCESS) != 0)
+        return std::nullopt;
     std::optional<std::string> content = ReadWhole(target.native);
     if (!content) {
-        if (st.st_size != 0) return std::nullopt;
+        if (st.st_size != 0)
+            return std::nullopt;
         content.emplace();  // an empty file that cannot be read is written anew
     }
     target.mode = static_cast<mode_t>(st.st_mode & 07777);
@@ -577,11 +655,13 @@ std::optional<Target> OpenTarget(std::string_view file) {
     return target;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes)
+{
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -591,7 +671,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over
 // the target, so the target is either the old file or the new one, never a part.
-bool ReplaceFile(const Target& target, std::string_view content) {
+bool ReplaceFile(const Target& target, std::string_view content)
+{
     static std::atomic<unsigned> counter{0};
     std::size_t slash = target.native.rfind('/');
     std::size_t nameStart = slash == kNone ? 0 : slash + 1;
@@ -603,11 +684,12 @@ bool ReplaceFile(const Target& target, std::string_view content) {
                std::to_string(counter++);
         // A new file gets 0644 as the umask allows; a replaced one its old bits below.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0 && errno != EEXIST) return false;
+        if (fd < 0 && errno != EEXIST)
+            return false;
     }
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, content) && (!target.mode || ::fchmod(fd, *target.mode) == 0) &&
-              ::fsync(fd) == 0;
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, content) && (!target.mode || ::fchmod(fd, *target.mode) == 0) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || ::rename(temp.c_str(), target.native.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -624,14 +706,19 @@ bool ReplaceFile(const Target& target, std::string_view content) {
 
 // Ends a change: writes the file when its content came out different from the file
 // as read. False when the write failed.
-bool Finish(Target& target) {
-    if (!target.model->changed) return true;
+bool Finish(Target& target)
+{
+    if (!target.model->changed)
+        return true;
     const std::string content = Serialize(*target.model);
-    if (content == target.model->content) return true;
-    if (!ReplaceFile(target, content)) return false;
+    if (content == target.model->content)
+        return true;
+    if (!ReplaceFile(target, content))
+        return false;
     // The next lookup reads the new file (its inode is new, so its signature differs);
     // the kept reading of the old one goes now rather than then.
-    if (g_cache && g_cache->native == target.native) g_cache.reset();
+    if (g_cache && g_cache->native == target.native)
+        g_cache.reset();
     return true;
 }
 
@@ -649,30 +736,38 @@ std::mutex g_mutex;
 Batch* BatchOf(std::string_view file) { return g_batch && g_batch->file == file ? g_batch.get() : nullptr; }
 
 // The file a lookup reads: the batch's copy, or the file as it is now.
-Model* ForLookup(std::string_view file) {
-    if (Batch* batch = BatchOf(file); batch && batch->target) return batch->target->model.get();
+Model* ForLookup(std::string_view file)
+{
+    if (Batch* batch = BatchOf(file); batch && batch->target)
+        return batch->target->model.get();
     return Current(ToNativePath(file));
 }
 
 // Makes a change with `change` (false: nothing to change) on the batch's copy of the
 // file, or on the file itself, which is written at once.
 template <typename Edit>
-bool Apply(std::string_view file, Edit change) {
-    if (Batch* batch = BatchOf(file)) return batch->target && change(*batch->target->model);
+bool Apply(std::string_view file, Edit change)
+{
+    if (Batch* batch = BatchOf(file))
+        return batch->target && change(*batch->target->model);
     std::optional<Target> target = OpenTarget(file);
-    if (!target) return false;
+    if (!target)
+        return false;
     const bool changed = change(*target->model);
     return Finish(*target) && changed;
 }
 
 // A name the writer can put into the file so that it reads back as itself.
-bool IsWritableName(std::string_view name, bool isSection) {
-    if (name.empty() || name.find_first_of("\r\n") != kNone) return false;
+bool IsWritableName(std::string_view name, bool isSection)
+{
+    if (name.empty() || name.find_first_of("\r\n") != kNone)
+        return false;
     if (isSection) {
         // Its "]" must close "[name]": no "]" of its own, and no lead byte at its end
         // that would take the "]" for its second byte.
         for (std::size_t i = 0; i < name.size(); ++i) {
-            if (name[i] == ']' || (IsLeadByte(name[i]) && ++i == name.size())) return false;
+            if (name[i] == ']' || (IsLeadByte(name[i]) && ++i == name.size()))
+                return false;
         }
         return true;
     }
@@ -680,17 +775,21 @@ bool IsWritableName(std::string_view name, bool isSection) {
 }
 
 // The key's value as written, or none when the file, the section or the key is missing.
-std::optional<TextValue> FindValue(std::string_view file, std::string_view section, std::string_view key) {
+std::optional<TextValue> FindValue(std::string_view file, std::string_view section, std::string_view key)
+{
     section = TrimBlanks(section);
     key = TrimBlanks(key);
-    if (section.empty() || key.empty()) return std::nullopt;
+    if (section.empty() || key.empty())
+        return std::nullopt;
     // A file that changed between its stat and the read of a section is split anew.
     for (int attempt = 0; attempt < 2; ++attempt) {
         Model* model = ForLookup(file);
-        if (!model) return std::nullopt;
+        if (!model)
+            return std::nullopt;
         std::optional<std::string_view> body = KeyLine(*model, section, key);
         if (!model->stale) {
-            if (!body) return std::nullopt;
+            if (!body)
+                return std::nullopt;
             return TextValue(body->substr(body->find('=') + 1));
         }
         g_cache.reset();
@@ -699,13 +798,15 @@ std::optional<TextValue> FindValue(std::string_view file, std::string_view secti
 }
 
 // The value as one line: each "\r\n", "\r" and "\n" becomes one space.
-std::string OnOneLine(std::string_view value) {
+std::string OnOneLine(std::string_view value)
+{
     std::string out;
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
         char c = value[i];
         if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
+                ++i;
             out += ' ';
         } else {
             out += c;
@@ -716,32 +817,38 @@ std::string OnOneLine(std::string_view value) {
 
 }  // namespace
 
-IniWriteBatch::IniWriteBatch(std::string_view file) {
+IniWriteBatch::IniWriteBatch(std::string_view file)
+{
     std::lock_guard lock(g_mutex);
     g_batch = std::make_unique<Batch>(Batch{std::string(file), OpenTarget(file)});
 }
 
-IniWriteBatch::~IniWriteBatch() {
+IniWriteBatch::~IniWriteBatch()
+{
     std::lock_guard lock(g_mutex);
     const std::unique_ptr<Batch> batch = std::move(g_batch);
-    if (batch && batch->target) Finish(*batch->target);
+    if (batch && batch->target)
+        Finish(*batch->target);
 }
 
-TextValue ReadIniValue(std::string_view file, std::string_view section, std::string_view key) {
+TextValue ReadIniValue(std::string_view file, std::string_view section, std::string_view key)
+{
     std::lock_guard lock(g_mutex);
     return FindValue(file, section, key).value_or(TextValue());
 }
 
-bool IniKeyExists(std::string_view file, std::string_view section, std::string_view key) {
+bool IniKeyExists(std::string_view file, std::string_view section, std::string_view key)
+{
     std::lock_guard lock(g_mutex);
     return FindValue(file, section, key).has_value();
 }
 
-bool WriteIniValue(std::string_view file, std::string_view section, std::string_view key,
-                   std::string_view value) {
+bool WriteIniValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value)
+{
     section = TrimBlanks(section);
     key = TrimBlanks(key);
-    if (!IsWritableName(section, true) || !IsWritableName(key, false)) return false;
+    if (!IsWritableName(section, true) || !IsWritableName(key, false))
+        return false;
     const std::string line = OnOneLine(value);
     std::lock_guard lock(g_mutex);
     return Apply(file, [&](Model& model) {
@@ -750,10 +857,12 @@ bool WriteIniValue(std::string_view file, std::string_view section, std::string_
     });
 }
 
-bool RemoveIniKey(std::string_view file, std::string_view section, std::string_view key) {
+bool RemoveIniKey(std::string_view file, std::string_view section, std::string_view key)
+{
     section = TrimBlanks(section);
     key = TrimBlanks(key);
-    if (section.empty() || key.empty()) return false;
+    if (section.empty() || key.empty())
+        return false;
     std::lock_guard lock(g_mutex);
     return Apply(file, [&](Model& model) { return RemoveKey(model, section, key); });
 }

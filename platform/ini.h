@@ -39,8 +39,7 @@ TextValue ReadIniValue(std::string_view file, std::string_view section, std::str
 // and for an empty section or key name or one that would not read back (a line
 // break in it, "=" in the key or "[" leading it, "]" in the section or a first byte
 // of a two-byte character ending it, which would take the closing "]" for its second).
-bool WriteIniValue(std::string_view file, std::string_view section, std::string_view key,
-                   std::string_view value);
+bool WriteIniValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
 
 // True when the section holds the key, even with an empty value.
 bool IniKeyExists(std::string_view file, std::string_view section, std::string_view key);

@@ -72,8 +72,8 @@ void RaiseRuntimeError(std::string_view message) { RaiseRuntimeError(0, message)
 
 void RaiseIndexOutOfRange(std::int64_t index, std::int64_t count)
 {
-    RaiseRuntimeError(0, "数组成员引用下标超出定义范围 ("_gbk + ConvertToText(index) + "/"_gbk +
-                             ConvertToText(count) + ")"_gbk);
+    RaiseRuntimeError(
+        0, "数组成员引用下标超出定义范围 ("_gbk + ConvertToText(index) + "/"_gbk + ConvertToText(count) + ")"_gbk);
 }
 
 void ResetRuntimeForTests()

@@ -15,8 +15,7 @@ int exui_xinxikuangEX_qitamingling(std::string_view text, int style, std::string
     return CurrentHost().MessageBox(MessageBoxKind::Kit, TextValue(text), style, TextValue(title));
 }
 
-bool ShowInputBox(std::string_view prompt, std::string_view title, std::string_view initial,
-                  TextValue& result)
+bool ShowInputBox(std::string_view prompt, std::string_view title, std::string_view initial, TextValue& result)
 {
     auto answer = CurrentHost().InputBox(TextValue(prompt), TextValue(title), TextValue(initial));
     if (!answer)
@@ -39,10 +38,7 @@ void OpenUrl(std::string_view address)
 std::int64_t GetMouseX() { return CurrentHost().MouseX(); }
 std::int64_t GetMouseY() { return CurrentHost().MouseY(); }
 
-std::optional<std::int64_t> GetScreenPixel(std::int64_t x, std::int64_t y)
-{
-    return CurrentHost().ScreenPixel(x, y);
-}
+std::optional<std::int64_t> GetScreenPixel(std::int64_t x, std::int64_t y) { return CurrentHost().ScreenPixel(x, y); }
 
 std::int64_t exui_daoargbse_changyongmingling(std::int64_t colour, std::int64_t alpha)
 {

@@ -14,8 +14,7 @@ int ShowMessageBox(std::string_view text, int style = 0, std::string_view title 
 // The kit's skinned modal message box.
 int exui_xinxikuangEX_qitamingling(std::string_view text, int style, std::string_view title);
 // True when the user confirms; the typed text goes into `result` only then.
-bool ShowInputBox(std::string_view prompt, std::string_view title, std::string_view initial,
-                  TextValue& result);
+bool ShowInputBox(std::string_view prompt, std::string_view title, std::string_view initial, TextValue& result);
 
 void SetClipboardText(std::string_view text);
 // Opens an http or https address in the default web browser; any other address,

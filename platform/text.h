@@ -14,7 +14,7 @@
 
 namespace platform {
 
-using TextValue = std::string;           // GBK bytes; the empty text is the null value
+using TextValue = std::string;              // GBK bytes; the empty text is the null value
 using ByteSet = std::vector<std::uint8_t>;  // a counted run of bytes; empty is the null value
 
 // ---- Conversion at the edges (widgets, clipboard, file names, source literals) ----
@@ -37,20 +37,17 @@ TextValue FromBytes(const ByteSet& bytes);  // all bytes, zero bytes included
 // or above is taken together with the byte after it, so a match never begins on
 // the second byte of such a pair. An empty `sought` gives 1 when the searched
 // part is not empty.
-std::int64_t FindText(std::string_view text, std::string_view sought, std::int64_t start = 1,
-                      bool ignoreCase = false);
+std::int64_t FindText(std::string_view text, std::string_view sought, std::int64_t start = 1, bool ignoreCase = false);
 // `count` bytes from byte position `start` replaced by `value`; start below 1 counts
 // as 1, past the end appends; count 0 inserts; a count past the end stops there.
-TextValue ReplaceTextAt(std::string_view text, std::int64_t start, std::int64_t count,
-                        std::string_view value);
+TextValue ReplaceTextAt(std::string_view text, std::int64_t start, std::int64_t count, std::string_view value);
 std::int64_t GetTextLength(std::string_view text);
 TextValue GetTextLeft(std::string_view text, std::int64_t n);
 TextValue GetTextRight(std::string_view text, std::int64_t n);
 // n bytes from `start`, cut at the end; start below 1 or past the end, or n <= 0: empty.
 TextValue GetTextMiddle(std::string_view text, std::int64_t start, std::int64_t n);
 // At most `maxParts` parts (-1: all) separated by `delimiter`; the empty text gives no part.
-std::vector<TextValue> SplitText(std::string_view text, std::string_view delimiter,
-                                 int maxParts = -1);
+std::vector<TextValue> SplitText(std::string_view text, std::string_view delimiter, int maxParts = -1);
 // Without leading and trailing ASCII spaces and full-width spaces (A1 A1).
 TextValue TrimBothEnds(std::string_view text);
 TextValue JoinTexts(std::initializer_list<std::string_view> parts);

@@ -21,20 +21,20 @@ extern ValueArray<std::int32_t> VisitedBoxTags;      // filled address boxes of 
 extern ValueArray<TextValue> ServiceKeyNames;        // settings keys of the service centre
 
 // Other window state, empty at the start of the run.
-extern TextValue PickedColorText;       // screen colour picker
-extern std::int32_t NavColorValue;      // navigation style editor
-extern TextValue NavColorText;          // navigation style editor
-extern TextValue LastFavoriteLink;      // favourites-link generator
-extern TextValue FavoriteCodeTemplate;  // favourites-link generator
-extern TextValue FullScreenContent;     // full-screen module generator
-extern std::int16_t WangwangCount;      // super service banner
-extern std::int16_t LinkCount;          // super service banner
-extern ComponentRef CurrentPicture;     // super service banner
-extern ComponentRef CurrentLabel;       // super service banner
-extern std::int32_t ServiceRowCount;    // service centre
-extern ComponentRef ServiceCenterRowSource;   // service centre
-extern ComponentRef ServiceCenterLastRow;     // service centre
-extern std::int32_t VisitIndex;         // page-visit tool
+extern TextValue PickedColorText;            // screen colour picker
+extern std::int32_t NavColorValue;           // navigation style editor
+extern TextValue NavColorText;               // navigation style editor
+extern TextValue LastFavoriteLink;           // favourites-link generator
+extern TextValue FavoriteCodeTemplate;       // favourites-link generator
+extern TextValue FullScreenContent;          // full-screen module generator
+extern std::int16_t WangwangCount;           // super service banner
+extern std::int16_t LinkCount;               // super service banner
+extern ComponentRef CurrentPicture;          // super service banner
+extern ComponentRef CurrentLabel;            // super service banner
+extern std::int32_t ServiceRowCount;         // service centre
+extern ComponentRef ServiceCenterRowSource;  // service centre
+extern ComponentRef ServiceCenterLastRow;    // service centre
+extern std::int32_t VisitIndex;              // page-visit tool
 
 void InitGlobals();
 // Tests run many programs in one process: every global back to its start-of-run value.

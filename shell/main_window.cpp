@@ -65,8 +65,8 @@ void OnCreated(const EventArgs&)
 {
     for (std::int64_t tag = 1; tag <= kLinkLabelCount; ++tag) {
         auto label = GetComponentByTag(MainWindow, tag, ControlKind::Label);
-        auto argb = tag < 4 ? exui_daoargbse_changyongmingling(0xFF8080, 50)
-                            : exui_daoargbse_changyongmingling(0x80A080, 30);
+        auto argb =
+            tag < 4 ? exui_daoargbse_changyongmingling(0xFF8080, 50) : exui_daoargbse_changyongmingling(0x80A080, 30);
         WriteUnitProperty(label, PropertyBackColorArgb, argb);
     }
     WriteUnitProperty(Unit(MainWindow, "窗口EX1"), PropertyIcon, ResourceBytes("pictures/app_icon.ico"));
@@ -105,8 +105,8 @@ std::vector<HandlerBinding> Handlers()
     }
     for (const auto& link : kLinkLabels) {
         std::string_view address = link.address;
-        h.push_back({std::string(link.control), EventLeftButtonDown,
-                     [address](const EventArgs&) { OpenUrl(address); }});
+        h.push_back(
+            {std::string(link.control), EventLeftButtonDown, [address](const EventArgs&) { OpenUrl(address); }});
     }
     return h;
 }

@@ -59,8 +59,8 @@ TextValue RewriteTable(std::string_view table, const std::vector<TextValue>& add
         // the tag runs to the end). ">" is never the second byte of a Chinese character,
         // so a plain byte search finds it even in text with stray bytes.
         const auto found = table.find('>', static_cast<std::size_t>(p + 7));
-        const std::int64_t close = found == std::string_view::npos ? GetTextLength(table) + 1
-                                                                   : static_cast<std::int64_t>(found) + 1;
+        const std::int64_t close =
+            found == std::string_view::npos ? GetTextLength(table) + 1 : static_cast<std::int64_t>(found) + 1;
         // ".gif" must come after the kept byte and before the tag closes; otherwise this
         // element keeps its value and the address goes to the next one.
         if (e < p + 9 || e >= close) {

@@ -40,10 +40,9 @@ void SampleScreenColor(const EventArgs&)
     const std::int64_t b = AndBits(c, 0xFF0000) / 65536;
     PickedColorText = JoinTexts({"#", TwoHexDigits(r), TwoHexDigits(g), TwoHexDigits(b)});
     WriteUnitProperty(ColorLabel(), PropertyCaption,
-                      JoinTexts({kPickerCaptionStart, PickedColorText, Utf8ToGbk(kPickerCaptionRed),
-                                 ConvertToText(r), Utf8ToGbk(kPickerCaptionGreen), ConvertToText(g),
-                                 Utf8ToGbk(kPickerCaptionBlue), ConvertToText(b),
-                                 Utf8ToGbk(kPickerCaptionValue), ConvertToText(c)}));
+                      JoinTexts({kPickerCaptionStart, PickedColorText, Utf8ToGbk(kPickerCaptionRed), ConvertToText(r),
+                                 Utf8ToGbk(kPickerCaptionGreen), ConvertToText(g), Utf8ToGbk(kPickerCaptionBlue),
+                                 ConvertToText(b), Utf8ToGbk(kPickerCaptionValue), ConvertToText(c)}));
     if (c != kMagenta)
         WriteUnitProperty(ColorLabel(), PropertyBackColor, c);
 }
@@ -73,5 +72,4 @@ std::vector<HandlerBinding> Handlers()
 
 }  // namespace
 
-const WindowClass ScreenColorPickerWindow{"ScreenColorPickerWindow", "layouts/screen_color_picker.json",
-                                          Handlers};
+const WindowClass ScreenColorPickerWindow{"ScreenColorPickerWindow", "layouts/screen_color_picker.json", Handlers};

@@ -5,8 +5,8 @@
 #include <string_view>
 
 struct BackgroundLayout {
-    std::string_view name;        // UTF-8
-    std::string_view cssTemplate; // holds "地址" once; UTF-8
+    std::string_view name;         // UTF-8
+    std::string_view cssTemplate;  // holds "地址" once; UTF-8
 };
 
 inline constexpr std::array<BackgroundLayout, 5> kBackgroundLayouts{{

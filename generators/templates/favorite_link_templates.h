@@ -4,8 +4,7 @@
 
 #include <string_view>
 
-inline constexpr std::string_view kFavoriteLinkNoMarker =
-    "您输入的店铺地址不对，请输入淘宝天猫店铺地址或宝贝地址！";
+inline constexpr std::string_view kFavoriteLinkNoMarker = "您输入的店铺地址不对，请输入淘宝天猫店铺地址或宝贝地址！";
 inline constexpr std::string_view kFavoriteLinkNoPicture = "请输入空间图片地址！";
 
 // Two lines joined by \r\n, no final line break.

@@ -42,12 +42,10 @@ inline constexpr std::string_view kBannerLinkTemplate =
 // banner, and the 13 avatars, 1 to 7 female ("美女组合"), 8 to 13 male ("帅哥组合").
 inline constexpr std::string_view kStockBannerPicture = "pictures/super_service_banner.jpg";
 inline constexpr std::array<std::string_view, 13> kStockAvatarPictures{
-    "pictures/super_service_avatar01.png", "pictures/super_service_avatar02.png",
-    "pictures/super_service_avatar03.png", "pictures/super_service_avatar04.png",
-    "pictures/super_service_avatar05.png", "pictures/super_service_avatar06.png",
-    "pictures/super_service_avatar07.png", "pictures/super_service_avatar08.png",
-    "pictures/super_service_avatar09.png", "pictures/super_service_avatar10.png",
-    "pictures/super_service_avatar11.png", "pictures/super_service_avatar12.png",
+    "pictures/super_service_avatar01.png", "pictures/super_service_avatar02.png", "pictures/super_service_avatar03.png",
+    "pictures/super_service_avatar04.png", "pictures/super_service_avatar05.png", "pictures/super_service_avatar06.png",
+    "pictures/super_service_avatar07.png", "pictures/super_service_avatar08.png", "pictures/super_service_avatar09.png",
+    "pictures/super_service_avatar10.png", "pictures/super_service_avatar11.png", "pictures/super_service_avatar12.png",
     "pictures/super_service_avatar13.png",
 };
 

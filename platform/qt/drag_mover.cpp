@@ -4,10 +4,7 @@
 
 namespace platform::qt {
 
-void DragMover::Attach(QWidget* handle)
-{
-    handle->installEventFilter(new DragMover(handle));
-}
+void DragMover::Attach(QWidget* handle) { handle->installEventFilter(new DragMover(handle)); }
 
 bool DragMover::eventFilter(QObject* watched, QEvent* event)
 {

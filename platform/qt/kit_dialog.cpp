@@ -96,11 +96,13 @@ KitMessageBox::KitMessageBox(const QString& title, const QString& text, int styl
         escapeAnswer_ = AnswerCancel;
         break;
     case 2:
-        buttons = {{QString::fromUtf8("中止"), AnswerAbort}, {QString::fromUtf8("重试"), AnswerRetry},
+        buttons = {{QString::fromUtf8("中止"), AnswerAbort},
+                   {QString::fromUtf8("重试"), AnswerRetry},
                    {QString::fromUtf8("忽略"), AnswerIgnore}};
         break;
     case 3:
-        buttons = {{QString::fromUtf8("是"), AnswerYes}, {QString::fromUtf8("否"), AnswerNo},
+        buttons = {{QString::fromUtf8("是"), AnswerYes},
+                   {QString::fromUtf8("否"), AnswerNo},
                    {QString::fromUtf8("取消"), AnswerCancel}};
         escapeAnswer_ = AnswerCancel;
         break;
@@ -130,11 +132,20 @@ KitMessageBox::KitMessageBox(const QString& title, const QString& text, int styl
     bodyLayout->setSpacing(14);
     QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
     switch (style & 0x70) {
-    case 16: icon = QStyle::SP_MessageBoxCritical; break;
-    case 32: icon = QStyle::SP_MessageBoxQuestion; break;
-    case 48: icon = QStyle::SP_MessageBoxWarning; break;
-    case 64: icon = QStyle::SP_MessageBoxInformation; break;
-    default: break;
+    case 16:
+        icon = QStyle::SP_MessageBoxCritical;
+        break;
+    case 32:
+        icon = QStyle::SP_MessageBoxQuestion;
+        break;
+    case 48:
+        icon = QStyle::SP_MessageBoxWarning;
+        break;
+    case 64:
+        icon = QStyle::SP_MessageBoxInformation;
+        break;
+    default:
+        break;
     }
     if (icon != QStyle::SP_CustomBase) {
         auto* iconLabel = new QLabel(body);

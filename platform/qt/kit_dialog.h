@@ -11,8 +11,15 @@
 namespace platform::qt {
 
 // Windows-style answer codes, shared with the system box.
-enum AnswerCode { AnswerOk = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4, AnswerIgnore = 5,
-                  AnswerYes = 6, AnswerNo = 7 };
+enum AnswerCode {
+    AnswerOk = 1,
+    AnswerCancel = 2,
+    AnswerAbort = 3,
+    AnswerRetry = 4,
+    AnswerIgnore = 5,
+    AnswerYes = 6,
+    AnswerNo = 7
+};
 
 class KitMessageBox : public QDialog {
     Q_OBJECT

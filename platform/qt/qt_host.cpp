@@ -83,7 +83,6 @@ void SetUpApplication(QApplication& app)
     }
 }
 
-
 QtHost::QtHost() = default;
 
 QtHost::~QtHost()
@@ -98,10 +97,7 @@ WindowView* QtHost::ViewOf(WindowId id) const
     return it == views_.end() ? nullptr : it->second.data();
 }
 
-void QtHost::WindowCreated(Window& w)
-{
-    views_[w.id] = new WindowView(w);
-}
+void QtHost::WindowCreated(Window& w) { views_[w.id] = new WindowView(w); }
 
 void QtHost::ShowWindow(Window& w)
 {
@@ -193,11 +189,21 @@ int QtHost::MessageBox(MessageBoxKind kind, const TextValue& text, int style, co
     box.setTextFormat(Qt::PlainText);
     box.setText(ModelToWidgetText(text));
     switch (style & 0x70) {
-    case 16: box.setIcon(QMessageBox::Critical); break;
-    case 32: box.setIcon(QMessageBox::Question); break;
-    case 48: box.setIcon(QMessageBox::Warning); break;
-    case 64: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case 16:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case 32:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case 48:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case 64:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     struct Choice {
         QMessageBox::StandardButton button;
@@ -206,18 +212,28 @@ int QtHost::MessageBox(MessageBoxKind kind, const TextValue& text, int style, co
     };
     std::vector<Choice> choices;
     switch (style & 7) {
-    case 1: choices = {{QMessageBox::Ok, "确定", AnswerOk}, {QMessageBox::Cancel, "取消", AnswerCancel}}; break;
+    case 1:
+        choices = {{QMessageBox::Ok, "确定", AnswerOk}, {QMessageBox::Cancel, "取消", AnswerCancel}};
+        break;
     case 2:
-        choices = {{QMessageBox::Abort, "中止", AnswerAbort}, {QMessageBox::Retry, "重试", AnswerRetry},
+        choices = {{QMessageBox::Abort, "中止", AnswerAbort},
+                   {QMessageBox::Retry, "重试", AnswerRetry},
                    {QMessageBox::Ignore, "忽略", AnswerIgnore}};
         break;
     case 3:
-        choices = {{QMessageBox::Yes, "是", AnswerYes}, {QMessageBox::No, "否", AnswerNo},
+        choices = {{QMessageBox::Yes, "是", AnswerYes},
+                   {QMessageBox::No, "否", AnswerNo},
                    {QMessageBox::Cancel, "取消", AnswerCancel}};
         break;
-    case 4: choices = {{QMessageBox::Yes, "是", AnswerYes}, {QMessageBox::No, "否", AnswerNo}}; break;
-    case 5: choices = {{QMessageBox::Retry, "重试", AnswerRetry}, {QMessageBox::Cancel, "取消", AnswerCancel}}; break;
-    default: choices = {{QMessageBox::Ok, "确定", AnswerOk}}; break;
+    case 4:
+        choices = {{QMessageBox::Yes, "是", AnswerYes}, {QMessageBox::No, "否", AnswerNo}};
+        break;
+    case 5:
+        choices = {{QMessageBox::Retry, "重试", AnswerRetry}, {QMessageBox::Cancel, "取消", AnswerCancel}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, "确定", AnswerOk}};
+        break;
     }
     for (const auto& c : choices) {
         QAbstractButton* b = box.addButton(c.button);
@@ -253,8 +269,7 @@ void QtHost::FatalErrorBox(const TextValue& text)
     box.exec();
 }
 
-std::optional<TextValue> QtHost::InputBox(const TextValue& prompt, const TextValue& title,
-                                          const TextValue& initial)
+std::optional<TextValue> QtHost::InputBox(const TextValue& prompt, const TextValue& title, const TextValue& initial)
 {
     QInputDialog dialog;
     dialog.setInputMode(QInputDialog::TextInput);
@@ -302,15 +317,9 @@ void QtHost::OpenUrl(const TextValue& address)
         QDesktopServices::openUrl(url);
 }
 
-std::int64_t QtHost::MouseX()
-{
-    return QCursor::pos().x();
-}
+std::int64_t QtHost::MouseX() { return QCursor::pos().x(); }
 
-std::int64_t QtHost::MouseY()
-{
-    return QCursor::pos().y();
-}
+std::int64_t QtHost::MouseY() { return QCursor::pos().y(); }
 
 void QtHost::RunLoop()
 {
@@ -377,10 +386,7 @@ void QtHost::NavigateBrowser(Window& w, Control& c, const TextValue& address)
 
 // ---- The font dialog ----
 
-std::optional<FontChoice> QtHost::ChooseFont(const FontChoice& current)
-{
-    return AskFont(nullptr, current);
-}
+std::optional<FontChoice> QtHost::ChooseFont(const FontChoice& current) { return AskFont(nullptr, current); }
 
 // ---- Dragging a control ----
 

@@ -50,8 +50,7 @@ inline TextValue WidgetToModelText(const QString& s)
 inline QColor FromBgr(std::int64_t bgr)
 {
     const auto v = static_cast<std::uint32_t>(bgr);
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>((v >> 16) & 0xFF));
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
 }
 
 // The program's 0x00BBGGRR form of a colour.
@@ -61,8 +60,8 @@ inline std::int64_t ToBgr(const QColor& c) { return c.red() | (c.green() << 8) |
 inline QColor FromArgb(std::int64_t argb)
 {
     const auto v = static_cast<std::uint32_t>(argb);
-    return QColor(static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>(v & 0xFF), static_cast<int>((v >> 24) & 0xFF));
+    return QColor(static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>(v & 0xFF),
+                  static_cast<int>((v >> 24) & 0xFF));
 }
 
 inline QByteArray ToQBytes(const ByteSet& bytes)

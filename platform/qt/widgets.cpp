@@ -17,8 +17,7 @@ namespace platform::qt {
 
 // ---- CaptionButton ----
 
-CaptionButton::CaptionButton(Glyph glyph, const QString& text, QWidget* parent)
-    : QAbstractButton(parent), glyph_(glyph)
+CaptionButton::CaptionButton(Glyph glyph, const QString& text, QWidget* parent) : QAbstractButton(parent), glyph_(glyph)
 {
     setText(text);
     setToolTip(text);
@@ -120,10 +119,7 @@ void CaptionBar::setIcon(const QPixmap& icon)
     update();
 }
 
-void CaptionBar::resizeEvent(QResizeEvent*)
-{
-    placeButtons();
-}
+void CaptionBar::resizeEvent(QResizeEvent*) { placeButtons(); }
 
 void CaptionBar::placeButtons()
 {
@@ -203,8 +199,7 @@ void SuperButton::paintEvent(QPaintEvent*)
     p.setFont(f);
     p.setPen(isEnabled() ? textColor_ : palette().color(QPalette::Disabled, QPalette::WindowText));
     const QRect textRect(2, height() - textHeight - 4 + down, width() - 4, textHeight);
-    p.drawText(textRect, Qt::AlignHCenter | Qt::AlignVCenter,
-               fm.elidedText(text(), Qt::ElideRight, textRect.width()));
+    p.drawText(textRect, Qt::AlignHCenter | Qt::AlignVCenter, fm.elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 
 // ---- SkinLabel ----
@@ -345,10 +340,7 @@ void SkinLabel::paintEvent(QPaintEvent*)
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
-PictureBox::~PictureBox()
-{
-    clear();
-}
+PictureBox::~PictureBox() { clear(); }
 
 void PictureBox::clear()
 {
@@ -361,10 +353,7 @@ void PictureBox::clear()
     pixmap_ = QPixmap();
 }
 
-bool PictureBox::hasPicture() const
-{
-    return movie_ || !pixmap_.isNull();
-}
+bool PictureBox::hasPicture() const { return movie_ || !pixmap_.isNull(); }
 
 void PictureBox::setPictureBytes(const QByteArray& bytes)
 {
@@ -403,8 +392,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     QSize s = frame.size();
     if (s.width() > width() || s.height() > height())
         s.scale(size(), Qt::KeepAspectRatio);
-    p.drawPixmap(QRect((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height()),
-                 frame);
+    p.drawPixmap(QRect((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height()), frame);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
@@ -421,8 +409,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* e)
 
 // ---- TabFrame ----
 
-TabFrame::TabFrame(const std::vector<QString>& pages, bool showTabs, QWidget* parent)
-    : QWidget(parent)
+TabFrame::TabFrame(const std::vector<QString>& pages, bool showTabs, QWidget* parent) : QWidget(parent)
 {
     if (showTabs) {
         tabs_ = new QTabBar(this);
@@ -480,8 +467,7 @@ void CheckButton::paintEvent(QPaintEvent*)
     const qreal side = 14;
     const QRectF box(1.5, (height() - side) / 2.0, side - 1, side - 1);
     const bool on = isChecked();
-    const QColor frame = !isEnabled() ? frameColor_.lighter(120)
-                         : (underMouse() || on) ? accentColor_ : frameColor_;
+    const QColor frame = !isEnabled() ? frameColor_.lighter(120) : (underMouse() || on) ? accentColor_ : frameColor_;
     if (radio_) {
         p.setPen(QPen(frame, 1.2));
         p.setBrush(Qt::white);

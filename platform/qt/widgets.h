@@ -90,7 +90,12 @@ class SuperButton : public QAbstractButton {
 public:
     explicit SuperButton(QWidget* parent);
     void setPicture(const QPixmap& picture);
-    void setCaptionFont(const QFont& font) { captionFont_ = font; hasCaptionFont_ = true; update(); }
+    void setCaptionFont(const QFont& font)
+    {
+        captionFont_ = font;
+        hasCaptionFont_ = true;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override;

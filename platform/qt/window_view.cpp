@@ -34,7 +34,7 @@ namespace {
 // Host-only drawing hints of a control (the layout's "style" object).
 struct StyleHints {
     std::optional<Qt::Alignment> align;
-    int fontSize = 0;  // pixels
+    int fontSize = 0;    // pixels
     QString fontFamily;  // empty: the program's font
     bool bold = false;
     bool link = false;
@@ -116,26 +116,45 @@ std::optional<std::int64_t> VirtualKeyOf(int key)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return 112 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return std::nullopt;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -264,7 +283,7 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
     case ControlKind::PlainLabel: {
         auto* l = new SkinLabel(this);
         l->setObjectName(c.def.kind == ControlKind::PlainLabel ? QStringLiteral("lqPlainLabel")
-                                                                : QStringLiteral("lqLabel"));
+                                                               : QStringLiteral("lqLabel"));
         const bool link = hints.link || platform::HasHandler(ComponentRef{id_, id}, EventLeftButtonDown);
         l->setLink(link);
         l->setSpaceWidth(hints.spaceWidth);
@@ -272,25 +291,22 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
             l->setAlignment(*hints.align);
         else if (link)
             l->setAlignment(Qt::AlignCenter);
-        connect(l, &SkinLabel::pressed, this,
-                [this, id](QPoint p) { fire(id, EventLeftButtonDown, p.x(), p.y()); });
+        connect(l, &SkinLabel::pressed, this, [this, id](QPoint p) { fire(id, EventLeftButtonDown, p.x(), p.y()); });
         widget = l;
         break;
     }
     case ControlKind::EditBox:
     case ControlKind::PlainEditBox: {
-        const QString name = c.def.kind == ControlKind::EditBox ? QStringLiteral("lqEdit")
-                                                                : QStringLiteral("lqPlainEdit");
+        const QString name =
+            c.def.kind == ControlKind::EditBox ? QStringLiteral("lqEdit") : QStringLiteral("lqPlainEdit");
         if (c.def.multiline) {
             auto* e = new TextEdit(this);
             e->setObjectName(name);
             e->setReadOnly(c.def.readOnly);
             e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             e->setTabChangesFocus(false);
-            connect(e, &QPlainTextEdit::textChanged, this,
-                    [this, id, e] { userEdited(id, e->plainText()); });
-            connect(e, &TextEdit::pressed, this,
-                    [this, id](QPoint p) { fire(id, EventLeftButtonDown, p.x(), p.y()); });
+            connect(e, &QPlainTextEdit::textChanged, this, [this, id, e] { userEdited(id, e->plainText()); });
+            connect(e, &TextEdit::pressed, this, [this, id](QPoint p) { fire(id, EventLeftButtonDown, p.x(), p.y()); });
             widget = e;
         } else {
             auto* e = new LineEdit(this);
@@ -298,8 +314,7 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
             e->setReadOnly(c.def.readOnly);
             // textEdited comes from the user only; program writes use setText.
             connect(e, &QLineEdit::textEdited, this, [this, id](const QString& t) { userEdited(id, t); });
-            connect(e, &LineEdit::pressed, this,
-                    [this, id](QPoint p) { fire(id, EventLeftButtonDown, p.x(), p.y()); });
+            connect(e, &LineEdit::pressed, this, [this, id](QPoint p) { fire(id, EventLeftButtonDown, p.x(), p.y()); });
             widget = e;
         }
         break;
@@ -447,8 +462,7 @@ void WindowView::addControl(Window& w, Control& c)
     // widget of a later control, so that it keeps its place in control order.
     QWidget* next = c.copiedFrom ? widgetOf(c.copiedFrom) : nullptr;
     if (!next) {
-        auto it = std::find_if(w.controls.begin(), w.controls.end(),
-                               [&](const auto& p) { return p.get() == &c; });
+        auto it = std::find_if(w.controls.begin(), w.controls.end(), [&](const auto& p) { return p.get() == &c; });
         if (it != w.controls.end()) {
             for (++it; it != w.controls.end() && !next; ++it)
                 next = widgetOf((*it)->id);
@@ -482,9 +496,8 @@ void WindowView::removeControl(const Control& c)
 
 void WindowView::applyAll(Window& w, Control& c)
 {
-    for (PropertyIndex p : {PropertyLeft, PropertyDisabled, PropertyCaption, PropertyContent,
-                            PropertyCurrentItem, PropertyChecked, PropertyPicture, PropertyIcon,
-                            PropertyTextColor, PropertyColor})
+    for (PropertyIndex p : {PropertyLeft, PropertyDisabled, PropertyCaption, PropertyContent, PropertyCurrentItem,
+                            PropertyChecked, PropertyPicture, PropertyIcon, PropertyTextColor, PropertyColor})
         apply(w, c, p);
     applyItems(c);
     if (auto* t = qobject_cast<TabFrame*>(widgetOf(c.id)))
@@ -521,8 +534,8 @@ void WindowView::applyColours(Control& c)
         QColor back;
         if (const auto argb = OptInt(c, PropertyBackColorArgb); argb && *argb != 0)
             back = FromArgb(*argb);
-        else if (const auto bgr = OptInt(c, PropertyBackColor); bgr && *bgr >= 0 &&
-                                                                c.def.kind == ControlKind::PlainLabel)
+        else if (const auto bgr = OptInt(c, PropertyBackColor);
+                 bgr && *bgr >= 0 && c.def.kind == ControlKind::PlainLabel)
             back = FromBgr(*bgr);
         l->setBackground(back);
         l->setTextColor(text);
@@ -755,10 +768,7 @@ void WindowView::userEdited(ComponentId id, const QString& text)
     platform::UserEditedContent(ComponentRef{id_, id}, WidgetToModelText(text));
 }
 
-void WindowView::userChose(ComponentId id, int index)
-{
-    platform::UserChoseItem(ComponentRef{id_, id}, index + 1);
-}
+void WindowView::userChose(ComponentId id, int index) { platform::UserChoseItem(ComponentRef{id_, id}, index + 1); }
 
 void WindowView::userToggled(ComponentId id, bool checked)
 {
@@ -832,10 +842,7 @@ void WindowView::userChangedPage(ComponentId id, int page)
         refreshVisibility(*w);
 }
 
-void WindowView::userCaptionButton(int number)
-{
-    platform::UserClickedCaptionButton(id_, number);
-}
+void WindowView::userCaptionButton(int number) { platform::UserClickedCaptionButton(id_, number); }
 
 void WindowView::closeEvent(QCloseEvent* e)
 {

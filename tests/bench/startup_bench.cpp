@@ -77,8 +77,7 @@ struct Clocks {
     // Milliseconds from the process start to now.
     double sinceStart() const
     {
-        return launcher ? ClockMs(CLOCK_REALTIME) - launchRealMs
-                        : ClockMs(CLOCK_BOOTTIME) - kernelStartBootMs;
+        return launcher ? ClockMs(CLOCK_REALTIME) - launchRealMs : ClockMs(CLOCK_BOOTTIME) - kernelStartBootMs;
     }
 };
 
@@ -155,7 +154,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "startup_bench: the main window never painted\n");
         return 1;
     }
-    std::printf("startup_ms=%.1f main_ms=%.1f app_ms=%.1f skin_ms=%.1f rss_kb=%ld clock=%s\n", probe.paintMs,
-                mainMs, appMs, skinMs, probe.rssKb, clocks.launcher ? "launcher" : "kernel");
+    std::printf("startup_ms=%.1f main_ms=%.1f app_ms=%.1f skin_ms=%.1f rss_kb=%ld clock=%s\n", probe.paintMs, mainMs,
+                appMs, skinMs, probe.rssKb, clocks.launcher ? "launcher" : "kernel");
     return 0;
 }

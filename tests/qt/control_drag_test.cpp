@@ -97,7 +97,6 @@ void ReleaseTheButton()
                         QEvent::MouseButtonRelease, {}, 0);
 }
 
-
 class ControlDragTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -235,27 +234,27 @@ TEST_P(ControlDragEnds, AndTheHandlerGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ControlDragEnds,
-    ::testing::Values(
-        EndCase{"TheControlIsRemoved", [](qt::WindowView*, ComponentRef c) { DestroyUnit(c); }, false},
-        EndCase{"TheWindowIsDeactivated",
-                [](qt::WindowView* view, ComponentRef) {
-                    QEvent deactivate(QEvent::WindowDeactivate);
-                    QCoreApplication::sendEvent(view, &deactivate);
-                },
-                true},
-        EndCase{"AMoveShowsTheButtonUp",
-                [](qt::WindowView* view, ComponentRef) {
-                    qt_handleMouseEvent(view->windowHandle(), QPointF(60, 80), view->mapToGlobal(QPointF(60, 80)),
-                                        Qt::NoButton, Qt::NoButton, QEvent::MouseMove, {}, 900000);
-                },
-                true},
-        EndCase{"TheButtonIsFoundUp",
-                [](qt::WindowView*, ComponentRef) {
-                    // Released where no window of the program hears of it.
-                    qt_handleMouseEvent(nullptr, QPointF(), QPointF(-50, -50), Qt::NoButton, Qt::LeftButton,
-                                        QEvent::MouseButtonRelease, {}, 900000);
-                },
-                true}),
+    ::testing::Values(EndCase{"TheControlIsRemoved", [](qt::WindowView*, ComponentRef c) { DestroyUnit(c); }, false},
+                      EndCase{"TheWindowIsDeactivated",
+                              [](qt::WindowView* view, ComponentRef) {
+                                  QEvent deactivate(QEvent::WindowDeactivate);
+                                  QCoreApplication::sendEvent(view, &deactivate);
+                              },
+                              true},
+                      EndCase{"AMoveShowsTheButtonUp",
+                              [](qt::WindowView* view, ComponentRef) {
+                                  qt_handleMouseEvent(view->windowHandle(), QPointF(60, 80),
+                                                      view->mapToGlobal(QPointF(60, 80)), Qt::NoButton, Qt::NoButton,
+                                                      QEvent::MouseMove, {}, 900000);
+                              },
+                              true},
+                      EndCase{"TheButtonIsFoundUp",
+                              [](qt::WindowView*, ComponentRef) {
+                                  // Released where no window of the program hears of it.
+                                  qt_handleMouseEvent(nullptr, QPointF(), QPointF(-50, -50), Qt::NoButton,
+                                                      Qt::LeftButton, QEvent::MouseButtonRelease, {}, 900000);
+                              },
+                              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A close asked for during the drag ends it; the window closes once the handler is done.
@@ -327,9 +326,10 @@ TEST_F(ControlDragTest, BannerRoundsLeaveTheViewsWidgetsAsTheyWere)
     }
     const long after = residentKb();
     EXPECT_EQ(FindOpenWindow(w)->controls.size(), controls);
-    std::printf("[ measured ] 50 banner rounds in the Qt view: %lld widgets (%lld in the program) before and "
-                "after, resident %ld KiB -> %ld KiB\n",
-                static_cast<long long>(atStart.first), static_cast<long long>(atStart.second), before, after);
+    std::printf(
+        "[ measured ] 50 banner rounds in the Qt view: %lld widgets (%lld in the program) before and "
+        "after, resident %ld KiB -> %ld KiB\n",
+        static_cast<long long>(atStart.first), static_cast<long long>(atStart.second), before, after);
     EXPECT_LT(after - before, 2048) << "resident memory grew";
 }
 

@@ -115,7 +115,8 @@ ByteSet Gif(unsigned width, unsigned height, const GifOptions& options)
 ByteSet Bmp(std::int32_t width, std::int32_t height, const BmpOptions& options)
 {
     const std::uint32_t columns = width < 0 ? 0 : static_cast<std::uint32_t>(width);
-    const std::uint32_t rows = height < 0 ? 0u - static_cast<std::uint32_t>(height) : static_cast<std::uint32_t>(height);
+    const std::uint32_t rows =
+        height < 0 ? 0u - static_cast<std::uint32_t>(height) : static_cast<std::uint32_t>(height);
     const std::uint32_t stride = (columns * 3 + 3) / 4 * 4;
     const std::uint32_t pixelBytes = options.withImage ? stride * rows : 0;
     ByteBuilder header;

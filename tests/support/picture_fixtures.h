@@ -45,7 +45,7 @@ ByteSet Jpeg(unsigned width, unsigned height, const JpegOptions& options = {});
 
 struct GifOptions {
     std::string_view version = "89a";  // what follows "GIF"
-    bool withImage = true;  // 128 grey levels, LZW data; otherwise the screen descriptor and ';'
+    bool withImage = true;             // 128 grey levels, LZW data; otherwise the screen descriptor and ';'
 };
 ByteSet Gif(unsigned width, unsigned height, const GifOptions& options = {});
 
@@ -58,14 +58,14 @@ struct BmpOptions {
 ByteSet Bmp(std::int32_t width, std::int32_t height, const BmpOptions& options = {});
 
 struct PngOptions {
-    bool rgb = false;  // 8-bit RGB; otherwise 8-bit grey
+    bool rgb = false;       // 8-bit RGB; otherwise 8-bit grey
     bool withImage = true;  // rows in stored deflate blocks; otherwise IHDR then IEND
 };
 // The IHDR carries its correct CRC.
 ByteSet Png(std::uint32_t width, std::uint32_t height, const PngOptions& options = {});
 
 struct IconOptions {
-    bool cursor = false;  // type 2 instead of 1
+    bool cursor = false;    // type 2 instead of 1
     bool withImage = true;  // a 32-bit bitmap; otherwise the 4 bytes "DATA"
 };
 // One entry; a side of 0 means 256.
@@ -76,7 +76,7 @@ struct PcxOptions {
     unsigned bitsPerPixel = 8;
     unsigned planes = 1;
     unsigned xMin = 0, yMin = 0;  // the window is xMin..xMin+width-1, yMin..yMin+height-1
-    bool withImage = true;  // run-length rows (and the 256-colour palette at 8 bits, one plane)
+    bool withImage = true;        // run-length rows (and the 256-colour palette at 8 bits, one plane)
 };
 ByteSet Pcx(unsigned width, unsigned height, const PcxOptions& options = {});
 

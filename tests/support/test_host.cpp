@@ -12,7 +12,10 @@ namespace testing_host {
 
 void TestHost::ActivateWindow(Window& w) { activations.push_back(w.cls ? w.cls->name : std::string{}); }
 
-void TestHost::WindowDestroyed(Window& w) { std::erase_if(timers_, [&](const auto& t) { return t.first.window == w.id; }); }
+void TestHost::WindowDestroyed(Window& w)
+{
+    std::erase_if(timers_, [&](const auto& t) { return t.first.window == w.id; });
+}
 
 void TestHost::ControlDestroyed(Window& w, Control& c) { timers_.erase(ComponentRef{w.id, c.id}); }
 
@@ -23,8 +26,8 @@ void TestHost::SetTimer(Window& w, Control& c, std::int64_t periodMs)
         timers_.erase(ref);
         return;
     }
-    timers_[ref] = Timer{(w.cls ? w.cls->name : std::string{}) + "." + c.def.name, periodMs, now + periodMs,
-                         timerStarts_++};
+    timers_[ref] =
+        Timer{(w.cls ? w.cls->name : std::string{}) + "." + c.def.name, periodMs, now + periodMs, timerStarts_++};
 }
 
 std::map<std::string, std::int64_t> TestHost::RunningTimers() const
@@ -75,8 +78,7 @@ void TestHost::FatalErrorBox(const TextValue& text)
     std::fprintf(stderr, "[fatal box] %s\n", GbkToUtf8(text).c_str());
 }
 
-std::optional<TextValue> TestHost::InputBox(const TextValue& prompt, const TextValue& title,
-                                            const TextValue& initial)
+std::optional<TextValue> TestHost::InputBox(const TextValue& prompt, const TextValue& title, const TextValue& initial)
 {
     inputs.push_back({prompt, title, initial});
     if (inputAnswers.empty())
@@ -86,8 +88,8 @@ std::optional<TextValue> TestHost::InputBox(const TextValue& prompt, const TextV
     return answer;
 }
 
-std::optional<std::size_t> TestHost::PopupMenu(Window&, const std::vector<MenuEntry>& entries,
-                                                std::int64_t, std::int64_t)
+std::optional<std::size_t> TestHost::PopupMenu(Window&, const std::vector<MenuEntry>& entries, std::int64_t,
+                                               std::int64_t)
 {
     shownMenus.push_back(entries);
     if (menuAnswers.empty())
@@ -179,7 +181,6 @@ Window& Live(WindowRef window)
         throw std::logic_error("window not open: " + window.name);
     return *w;
 }
-
 
 // The control when the user can reach it (shown and enabled), else nothing.
 std::optional<ComponentRef> ReachableRef(ComponentRef ref)
@@ -280,10 +281,7 @@ std::int64_t Int(WindowRef window, std::string_view control, PropertyIndex p)
     return ReadUnitInt(Unit(window, control), p);
 }
 
-std::vector<TextValue> Items(WindowRef window, std::string_view control)
-{
-    return ComboItems(Unit(window, control));
-}
+std::vector<TextValue> Items(WindowRef window, std::string_view control) { return ComboItems(Unit(window, control)); }
 
 bool Shown(WindowRef window, std::string_view control)
 {

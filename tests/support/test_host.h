@@ -42,7 +42,7 @@ public:
     std::optional<TextValue> clipboard;      // the clipboard now (nothing: never set)
     std::vector<TextValue> openedUrls;
     std::vector<TextValue> fatalErrors;
-    std::vector<std::string> activations;    // names of windows brought to the front
+    std::vector<std::string> activations;  // names of windows brought to the front
     std::vector<std::vector<platform::MenuEntry>> shownMenus;
     struct Selection {
         std::string control;
@@ -80,23 +80,24 @@ public:
     void ControlDestroyed(platform::Window& w, platform::Control& c) override;
     void PropertyChanged(platform::Window&, platform::Control&, platform::PropertyIndex) override {}
     void ItemsChanged(platform::Window&, platform::Control&) override {}
-    void SelectText(platform::Window& w, platform::Control& c, std::int64_t start,
-                    std::int64_t end) override;
+    void SelectText(platform::Window& w, platform::Control& c, std::int64_t start, std::int64_t end) override;
     void SetTimer(platform::Window& w, platform::Control& c, std::int64_t periodMs) override;
-    int MessageBox(platform::MessageBoxKind kind, const TextValue& text, int style,
-                   const TextValue& title) override;
+    int MessageBox(platform::MessageBoxKind kind, const TextValue& text, int style, const TextValue& title) override;
     void FatalErrorBox(const TextValue& text) override;
     std::optional<TextValue> InputBox(const TextValue& prompt, const TextValue& title,
                                       const TextValue& initial) override;
-    std::optional<std::size_t> PopupMenu(platform::Window& w,
-                                         const std::vector<platform::MenuEntry>& entries,
+    std::optional<std::size_t> PopupMenu(platform::Window& w, const std::vector<platform::MenuEntry>& entries,
                                          std::int64_t x, std::int64_t y) override;
     void SetClipboardText(const TextValue& text) override;
     void OpenUrl(const TextValue& address) override;
     std::int64_t MouseX() override { return mouseX; }
     std::int64_t MouseY() override { return mouseY; }
     void RunLoop() override;
-    void Quit() override { ++quitCount; quit_ = true; }
+    void Quit() override
+    {
+        ++quitCount;
+        quit_ = true;
+    }
 
     // ---- Screen pixels ----
     // The scripted screen: the 0x00BBGGRR colour at global x, y, or nothing for a failed
@@ -122,7 +123,6 @@ public:
     // Scripted answers, consumed in order; nothing (or none left): the user cancels.
     std::deque<std::optional<platform::FontChoice>> fontAnswers;
     std::optional<platform::FontChoice> ChooseFont(const platform::FontChoice& current) override;
-
 
     // ---- Input boxes and drags ----
     // Every input box shown, in order (the answers come from inputAnswers).

@@ -56,27 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, BrowserAddressTest,
-    testing::Values(AddressCase{"Empty", "", nullptr}, AddressCase{"OnlyBlanksAndBreaks", " \t　\r\n", nullptr},
-                    AddressCase{"FileAddress", "file:///etc/passwd", nullptr},
-                    AddressCase{"FileWithoutSlashes", "file:/etc/passwd", nullptr},
-                    AddressCase{"Script", "javascript:alert(1)", nullptr},
-                    AddressCase{"DataAddress", "data:text/html,<h1>x</h1>", nullptr},
-                    AddressCase{"AboutPage", "about:blank", nullptr},
-                    AddressCase{"OtherScheme", "ftp://x.cn/a", nullptr},
-                    AddressCase{"NoHost", "http:///a", nullptr},
-                    AddressCase{"PortNotANumber", "x.cn:80a/", nullptr},
-                    AddressCase{"PortZero", "x.cn:0", nullptr},
-                    AddressCase{"PortTooHigh", "x.cn:65536", nullptr},
-                    AddressCase{"SpaceInHost", "http://x y.cn/", nullptr},
-                    AddressCase{"SignInHost", "http://x'y.cn/", nullptr},
-                    AddressCase{"TabInside", "http://x.cn/a\tb", nullptr},
-                    AddressCase{"LineBreakInside", "x.cn/a\r\nb", nullptr}),
+    testing::Values(
+        AddressCase{"Empty", "", nullptr}, AddressCase{"OnlyBlanksAndBreaks", " \t　\r\n", nullptr},
+        AddressCase{"FileAddress", "file:///etc/passwd", nullptr},
+        AddressCase{"FileWithoutSlashes", "file:/etc/passwd", nullptr},
+        AddressCase{"Script", "javascript:alert(1)", nullptr},
+        AddressCase{"DataAddress", "data:text/html,<h1>x</h1>", nullptr},
+        AddressCase{"AboutPage", "about:blank", nullptr}, AddressCase{"OtherScheme", "ftp://x.cn/a", nullptr},
+        AddressCase{"NoHost", "http:///a", nullptr}, AddressCase{"PortNotANumber", "x.cn:80a/", nullptr},
+        AddressCase{"PortZero", "x.cn:0", nullptr}, AddressCase{"PortTooHigh", "x.cn:65536", nullptr},
+        AddressCase{"SpaceInHost", "http://x y.cn/", nullptr}, AddressCase{"SignInHost", "http://x'y.cn/", nullptr},
+        AddressCase{"TabInside", "http://x.cn/a\tb", nullptr}, AddressCase{"LineBreakInside", "x.cn/a\r\nb", nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 extern const WindowClass BrowserWindow;
 
-const WindowClass BrowserWindow{"BrowserWindow", "test/browser.json",
-                                [] { return std::vector<HandlerBinding>{}; }};
+const WindowClass BrowserWindow{"BrowserWindow", "test/browser.json", [] { return std::vector<HandlerBinding>{}; }};
 
 class BrowserControlTest : public WindowTest {
 protected:

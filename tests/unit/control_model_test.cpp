@@ -93,7 +93,7 @@ TEST_F(ControlModelTest, WritesClampPlaceAndSize)
         std::int64_t written, read;
     };
     const Case cases[] = {
-        {PropertyLeft, -40000, -32627}, {PropertyLeft, 40000, 32627}, {PropertyTop, -5, -5},
+        {PropertyLeft, -40000, -32627}, {PropertyLeft, 40000, 32627},   {PropertyTop, -5, -5},
         {PropertyWidth, -1, 0},         {PropertyHeight, 99999, 32627},
     };
     auto label = Unit(ProbeWindow, "标签EX1");
@@ -154,8 +154,8 @@ TEST_F(ControlModelTest, CurrentItemOutsideTheListMeansNone)
 
 TEST_F(ControlModelTest, OpenUrlOpensOnlyWebAddresses)
 {
-    for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "smb://host/share",
-                                " http://a/", "www.example.com", "http:/a"})
+    for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "smb://host/share", " http://a/",
+                                "www.example.com", "http:/a"})
         OpenUrl(refused);
     EXPECT_TRUE(host.openedUrls.empty());
     OpenUrl("http://a/");

@@ -128,7 +128,8 @@ protected:
     std::map<std::string, std::int64_t> Radios()
     {
         std::map<std::string, std::int64_t> out;
-        for (const char* r : {"单选框EX1", "单选框EX2", "单选框EX3", "单选框EX4", "单选框EX5", "单选框EX6", "单选框EX7"})
+        for (const char* r :
+             {"单选框EX1", "单选框EX2", "单选框EX3", "单选框EX4", "单选框EX5", "单选框EX6", "单选框EX7"})
             out[r] = Checked(r);
         return out;
     }
@@ -298,8 +299,7 @@ TEST_F(ControlStateTest, ATickNeverReentersItsHandlerTicksDueMeanwhileAreDropped
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "时钟2 tick 100",
                         "时钟1 tick 150",  // another timer's ticks go on under the box
-                        "时钟1 tick 300",
-                        "时钟1 tick 450",
+                        "时钟1 tick 300", "时钟1 tick 450",
                         "时钟2 box closed 450",  // its ticks at 200, 300 and 400 were dropped
                     }));
     seen.clear();

@@ -20,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ByteSet;
 
-TEST(RunDirectoryTest, IsAnExistingFolderWithoutTrailingSlash) {
+TEST(RunDirectoryTest, IsAnExistingFolderWithoutTrailingSlash)
+{
     std::string dir = platform::GetRunDirectory();
     ASSERT_FALSE(dir.empty());
     EXPECT_NE(dir.back(), '/');
@@ -31,7 +32,8 @@ TEST(RunDirectoryTest, IsAnExistingFolderWithoutTrailingSlash) {
     EXPECT_EQ(fs::path(dir), fs::read_symlink("/proc/self/exe").parent_path());
 }
 
-TEST(RunDirectoryTest, TestsCanPointItElsewhereAndBack) {
+TEST(RunDirectoryTest, TestsCanPointItElsewhereAndBack)
+{
     std::string real = platform::GetRunDirectory();
     platform::SetRunDirectoryForTests("/tmp/elsewhere");
     EXPECT_EQ(platform::GetRunDirectory(), "/tmp/elsewhere");
@@ -41,25 +43,29 @@ TEST(RunDirectoryTest, TestsCanPointItElsewhereAndBack) {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/lq-files-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir_ = pattern;
         platform::SetRunDirectoryForTests(dir_.string());
         run_ = platform::GetRunDirectory();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         platform::SetRunDirectoryForTests({});
         std::error_code ec;
         fs::permissions(dir_ / "locked.ini", fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir_, ec);
     }
 
-    static ByteSet ReadDirect(const fs::path& p) {
+    static ByteSet ReadDirect(const fs::path& p)
+    {
         std::ifstream in(p, std::ios::binary);
         return ByteSet(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    static void WriteDirect(const fs::path& p, std::string_view content) {
+    static void WriteDirect(const fs::path& p, std::string_view content)
+    {
         std::ofstream(p, std::ios::binary) << content;
     }
 
@@ -67,7 +73,8 @@ protected:
     std::string run_;  // the run directory as the program sees it
 };
 
-TEST_F(FilesTest, ProgramPathsMapToTheFileSystem) {
+TEST_F(FilesTest, ProgramPathsMapToTheFileSystem)
+{
     struct Case {
         const char* name;
         std::string folderPath;  // GBK program path of a folder under the run directory
@@ -81,8 +88,7 @@ TEST_F(FilesTest, ProgramPathsMapToTheFileSystem) {
         {"gbk_names", "\\\xCD\xBC\xC6\xAC", "\\\xCD\xBC\xC6\xAC\\\xCD\xBC.jpg",
          "\xE5\x9B\xBE\xE7\x89\x87/\xE5\x9B\xBE.jpg"},
         // 乗 is 81 5C in GBK: its second byte is no separator. UTF-8: E4 B9 97.
-        {"gbk_second_byte_backslash", "\\\x81\x5C", "\\\x81\x5C\\x\x81\x5C.bin",
-         "\xE4\xB9\x97/x\xE4\xB9\x97.bin"},
+        {"gbk_second_byte_backslash", "\\\x81\x5C", "\\\x81\x5C\\x\x81\x5C.bin", "\xE4\xB9\x97/x\xE4\xB9\x97.bin"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +100,8 @@ TEST_F(FilesTest, ProgramPathsMapToTheFileSystem) {
     }
 }
 
-TEST_F(FilesTest, WriteReadRemoveRoundTrip) {
+TEST_F(FilesTest, WriteReadRemoveRoundTrip)
+{
     const std::string path = run_ + "\\data.bin";
     const ByteSet content = {0x00, 0xFF, 0x0D, 0x0A, 0x00, 0x1A, 0x80, 0x00};
     ASSERT_TRUE(platform::WriteBytesToFile(path, content));
@@ -117,12 +124,14 @@ TEST_F(FilesTest, WriteReadRemoveRoundTrip) {
     EXPECT_TRUE(platform::ReadFileBytes(path).empty());
 }
 
-TEST_F(FilesTest, WriteIntoMissingFolderFailsAndCreatesNothing) {
+TEST_F(FilesTest, WriteIntoMissingFolderFailsAndCreatesNothing)
+{
     EXPECT_FALSE(platform::WriteBytesToFile(run_ + "\\images\\temp_image.jpg", ByteSet{1}));
     EXPECT_FALSE(fs::exists(dir_ / "images"));
 }
 
-TEST_F(FilesTest, MakeDirectoryMakesOneLevel) {
+TEST_F(FilesTest, MakeDirectoryMakesOneLevel)
+{
     EXPECT_FALSE(platform::MakeDirectory(run_ + "\\a\\b"));
     EXPECT_FALSE(fs::exists(dir_ / "a"));
     EXPECT_TRUE(platform::MakeDirectory(run_ + "\\a"));
@@ -134,7 +143,8 @@ TEST_F(FilesTest, MakeDirectoryMakesOneLevel) {
     EXPECT_FALSE(platform::MakeDirectory(""));
 }
 
-TEST_F(FilesTest, CheckFileExistsSeesFilesAndFolders) {
+TEST_F(FilesTest, CheckFileExistsSeesFilesAndFolders)
+{
     fs::create_directory(dir_ / "images");
     WriteDirect(dir_ / "config.ini", "");
     struct Case {
@@ -157,7 +167,8 @@ TEST_F(FilesTest, CheckFileExistsSeesFilesAndFolders) {
     }
 }
 
-TEST_F(FilesTest, FoldersAreNeitherReadNorRemovedAsFiles) {
+TEST_F(FilesTest, FoldersAreNeitherReadNorRemovedAsFiles)
+{
     fs::create_directory(dir_ / "images");
     EXPECT_TRUE(platform::ReadFileBytes(run_ + "\\images").empty());
     EXPECT_FALSE(platform::RemoveFile(run_ + "\\images"));
@@ -168,7 +179,8 @@ TEST_F(FilesTest, FoldersAreNeitherReadNorRemovedAsFiles) {
 // Runs `call` in a thread; when it has not returned within two seconds, the test
 // fails and `unblock` releases it.
 template <typename Call, typename Unblock>
-void ExpectReturnsPromptly(Call call, Unblock unblock) {
+void ExpectReturnsPromptly(Call call, Unblock unblock)
+{
     auto result = std::async(std::launch::async, call);
     if (result.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
         ADD_FAILURE() << "blocked";
@@ -177,7 +189,8 @@ void ExpectReturnsPromptly(Call call, Unblock unblock) {
     result.get();
 }
 
-TEST_F(FilesTest, AFifoIsNeitherReadNorWrittenAndNeverBlocks) {
+TEST_F(FilesTest, AFifoIsNeitherReadNorWrittenAndNeverBlocks)
+{
     const fs::path pipe = dir_ / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string path = run_ + "\\pipe";
@@ -188,13 +201,15 @@ TEST_F(FilesTest, AFifoIsNeitherReadNorWrittenAndNeverBlocks) {
                           [&] { ::close(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK)); });
 }
 
-mode_t ModeOf(const fs::path& p) {
+mode_t ModeOf(const fs::path& p)
+{
     struct stat st {};
     ::stat(p.c_str(), &st);
     return st.st_mode & 0777;
 }
 
-TEST_F(FilesTest, ChangeFileAttributes) {
+TEST_F(FilesTest, ChangeFileAttributes)
+{
     const fs::path file = dir_ / "locked.ini";
     const std::string path = run_ + "\\locked.ini";
     WriteDirect(file, "[x]");
@@ -206,10 +221,8 @@ TEST_F(FilesTest, ChangeFileAttributes) {
         mode_t modeAfter;
     };
     const std::vector<Step> steps = {
-        {"read_only_clears_every_write_bit", 0x01, 0444},
-        {"read_only_with_hidden_and_system", 0x07, 0444},
-        {"plain_gives_owner_write_back", 0x00, 0644},
-        {"hidden_and_system_change_nothing", 0x06, 0644},
+        {"read_only_clears_every_write_bit", 0x01, 0444}, {"read_only_with_hidden_and_system", 0x07, 0444},
+        {"plain_gives_owner_write_back", 0x00, 0644},     {"hidden_and_system_change_nothing", 0x06, 0644},
         {"archive_changes_nothing", 0x20, 0644},
     };
     for (const Step& s : steps) {

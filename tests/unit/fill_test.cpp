@@ -34,20 +34,22 @@ struct FillCase {
 
 std::string CaseName(const testing::TestParamInfo<FillCase>& info) { return info.param.name; }
 
-std::string RunFills(const FillCase& c) {
+std::string RunFills(const FillCase& c)
+{
     TemplateFill fill(c.text);
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const Step& s = c.steps[i];
         SCOPED_TRACE("fill " + std::to_string(i + 1));
-        const std::int64_t position = s.count ? fill.Fill(s.word, s.value, s.start, *s.count)
-                                              : fill.Fill(s.word, s.value, s.start);
+        const std::int64_t position =
+            s.count ? fill.Fill(s.word, s.value, s.start, *s.count) : fill.Fill(s.word, s.value, s.start);
         EXPECT_EQ(position, s.expectedPosition);
     }
     return fill.Text();
 }
 
 // The same steps as bare FindText/ReplaceTextAt calls.
-std::string RunPlain(const FillCase& c) {
+std::string RunPlain(const FillCase& c)
+{
     std::string text = c.text;
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         const Step& s = c.steps[i];
@@ -63,7 +65,8 @@ std::string RunPlain(const FillCase& c) {
 
 class PlainSequenceTest : public testing::TestWithParam<FillCase> {};
 
-TEST_P(PlainSequenceTest, MatchesFindAndReplace) {
+TEST_P(PlainSequenceTest, MatchesFindAndReplace)
+{
     const FillCase& c = GetParam();
     EXPECT_EQ(RunFills(c), c.expected);
     EXPECT_EQ(RunPlain(c), c.expected);
@@ -76,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"StartPositionsAfterEarlierFills",
                  "<a>" + kWidth + "<b>" + kHeight + "<c>" + kWidth,
                  {
-                     {kWidth, "100", 8, std::nullopt, 18},     // the second 宽度; text now 20 bytes
-                     {"<b>", "B!", 4, std::nullopt, 8},        // "<a>宽度B!高度<c>100"
-                     {kWidth, "20", 1, std::nullopt, 4},       // "<a>20B!高度<c>100"
-                     {kHeight, "x", 5, std::nullopt, 8},       // 高度 now at 8
-                     {"<c>", "", 9, std::nullopt, 9},          // "<a>20B!x100"
+                     {kWidth, "100", 8, std::nullopt, 18},  // the second 宽度; text now 20 bytes
+                     {"<b>", "B!", 4, std::nullopt, 8},     // "<a>宽度B!高度<c>100"
+                     {kWidth, "20", 1, std::nullopt, 4},    // "<a>20B!高度<c>100"
+                     {kHeight, "x", 5, std::nullopt, 8},    // 高度 now at 8
+                     {"<c>", "", 9, std::nullopt, 9},       // "<a>20B!x100"
                  },
                  "<a>20B!x100"},
         // "W:宽度;H:高度;W2:宽度;": 宽度 3-6, 高度 10-13, 宽度 18-21.
@@ -98,11 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"CountZeroInsertsBeforeWord",
                  "<td>" + kWidth + "</td>",
                  {
-                     {kWidth, "100", 1, 0, 5},           // "<td>100宽度</td>"
+                     {kWidth, "100", 1, 0, 5},            // "<td>100宽度</td>"
                      {kWidth, "px", 1, std::nullopt, 8},  // 宽度 moved to 8
                  },
                  "<td>100px</td>"},
-        FillCase{"NotFoundReplacesFirstWordLength", "abc" + kWidth, {{"<x>", "ZZ", 1, std::nullopt, -1}}, "ZZ" + kWidth},
+        FillCase{
+            "NotFoundReplacesFirstWordLength", "abc" + kWidth, {{"<x>", "ZZ", 1, std::nullopt, -1}}, "ZZ" + kWidth},
         FillCase{"NotFoundWithCountZeroInsertsAtFront", "abc" + kWidth, {{"<x>", "ZZ", 1, 0, -1}}, "ZZabc" + kWidth},
         FillCase{"OnlyOccurrenceBeforeStart", "abc", {{"a", "Q", 2, std::nullopt, -1}}, "Qbc"},
         FillCase{"StartPastEndNotFound", "abc", {{"c", "Q", 4, std::nullopt, -1}}, "Qbc"},
@@ -126,7 +130,8 @@ struct MendCase {
 
 class InsertedValueTest : public testing::TestWithParam<MendCase> {};
 
-TEST_P(InsertedValueTest, SkipsInsertedValues) {
+TEST_P(InsertedValueTest, SkipsInsertedValues)
+{
     const MendCase& c = GetParam();
     EXPECT_EQ(RunFills(c.fill), c.fill.expected);
 
@@ -160,11 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "<td>" + kWidth + "Z</td>"},
                  "<td>Z" + kWidth + "</td>"},
         // "<a><b>宽度" -> "<a>宽度宽度" (value at 4-7) -> "宽度宽度": the value moves to 1-4.
-        MendCase{{"ValueMovesWhenEarlierTextShrinks",
-                  "<a><b>" + kWidth,
-                  {{"<b>", kWidth, 1, std::nullopt, 4}, {"<a>", "", 1, std::nullopt, 1}, {kWidth, "W", 1, std::nullopt, 5}},
-                  kWidth + "W"},
-                 "W" + kWidth},
+        MendCase{
+            {"ValueMovesWhenEarlierTextShrinks",
+             "<a><b>" + kWidth,
+             {{"<b>", kWidth, 1, std::nullopt, 4}, {"<a>", "", 1, std::nullopt, 1}, {kWidth, "W", 1, std::nullopt, 5}},
+             kWidth + "W"},
+            "W" + kWidth},
         // "<a>宽度宽度" -> "xxxxx宽度宽度": the value moves to 6-9, the template's 宽度 to 10-13.
         MendCase{{"ValueMovesWhenEarlierTextGrows",
                   "<a><b>" + kWidth,
@@ -182,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "X1 " + kWidth}),
     [](const testing::TestParamInfo<MendCase>& info) { return std::string(info.param.fill.name); });
 
-
 // ---- Finding without filling, and copies that keep what was inserted ----
 
-TEST(TemplateFillFind, SkipsInsertedValuesAndChangesNothing) {
+TEST(TemplateFillFind, SkipsInsertedValuesAndChangesNothing)
+{
     // "<s><s>" with "<s>" inserted before the first slot: "<s><s><s>", value at 1-3.
     TemplateFill fill("<s><s>");
     EXPECT_EQ(fill.Fill("<s>", "<s>", 1, 0), 1);
@@ -196,7 +202,8 @@ TEST(TemplateFillFind, SkipsInsertedValuesAndChangesNothing) {
     EXPECT_EQ(fill.Text(), "<s><s><s>");
 }
 
-TEST(TemplateFillFind, ACopyKeepsTheValuesItsOriginalInserted) {
+TEST(TemplateFillFind, ACopyKeepsTheValuesItsOriginalInserted)
+{
     // "a=<v>;b=<w>" -> "a=<w>;b=<w>" (value at 3-5): a copy fills the template's own <w>.
     TemplateFill base("a=<v>;b=<w>");
     base.Fill("<v>", "<w>");

@@ -30,37 +30,43 @@ constexpr std::size_t kBodyLimit = 64 * 1024;
 ByteSet Bytes(std::string_view s) { return ByteSet(s.begin(), s.end()); }
 
 // Every byte value, zeros included, twice, and a zero at the end.
-std::string BinaryBody() {
+std::string BinaryBody()
+{
     std::string body;
     for (int round = 0; round < 2; ++round) {
-        for (int b = 0; b < 256; ++b) body += static_cast<char>(b);
+        for (int b = 0; b < 256; ++b)
+            body += static_cast<char>(b);
     }
     body += '\0';
     return body;
 }
 
-long long MillisecondsSince(Clock::time_point start) {
+long long MillisecondsSince(Clock::time_point start)
+{
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
 
 class HttpReadFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = HttpReadFileLimits();
-        HttpReadFileLimits() = {.connectTimeoutMs = 1000, .totalTimeoutMs = 3000,
-                                .maxBodyBytes = kBodyLimit, .maxRedirects = 5};
+        HttpReadFileLimits() = {
+            .connectTimeoutMs = 1000, .totalTimeoutMs = 3000, .maxBodyBytes = kBodyLimit, .maxRedirects = 5};
         server_.emplace([this](httplib::Server& server) { Routes(server); });
         port_ = server_->port();
         ASSERT_GT(port_, 0);
         ASSERT_TRUE(server_->IsRunning());
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         server_.reset();
         HttpReadFileLimits() = saved_;
     }
 
-    void Routes(httplib::Server& server) {
+    void Routes(httplib::Server& server)
+    {
         server.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(BinaryBody(), "application/octet-stream");
         });
@@ -94,32 +100,29 @@ protected:
         // N bytes in chunks, the length not told in advance.
         server.Get("/chunked/(\\d+)", [](const httplib::Request& req, httplib::Response& res) {
             auto left = std::make_shared<std::size_t>(std::stoul(req.matches[1]));
-            res.set_chunked_content_provider("application/octet-stream",
-                                             [left](std::size_t, httplib::DataSink& sink) {
-                                                 std::string chunk(std::min<std::size_t>(*left, 1000), 'b');
-                                                 *left -= chunk.size();
-                                                 if (!chunk.empty() && !sink.write(chunk.data(), chunk.size())) {
-                                                     return false;
-                                                 }
-                                                 if (*left == 0) sink.done();
-                                                 return true;
-                                             });
+            res.set_chunked_content_provider("application/octet-stream", [left](std::size_t, httplib::DataSink& sink) {
+                std::string chunk(std::min<std::size_t>(*left, 1000), 'b');
+                *left -= chunk.size();
+                if (!chunk.empty() && !sink.write(chunk.data(), chunk.size())) {
+                    return false;
+                }
+                if (*left == 0)
+                    sink.done();
+                return true;
+            });
         });
         server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream",
-                                             [](std::size_t, httplib::DataSink& sink) {
-                                                 std::string chunk(16384, 'c');
-                                                 return sink.write(chunk.data(), chunk.size());
-                                             });
+            res.set_chunked_content_provider("application/octet-stream", [](std::size_t, httplib::DataSink& sink) {
+                std::string chunk(16384, 'c');
+                return sink.write(chunk.data(), chunk.size());
+            });
         });
         server.Get("/echo/.*", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.target, "text/plain");
         });
     }
 
-    std::string Url(std::string_view path) const {
-        return server_->Url(path);
-    }
+    std::string Url(std::string_view path) const { return server_->Url(path); }
 
     SilentListener silent_;
     std::optional<LoopbackServer> server_;
@@ -127,7 +130,8 @@ protected:
     platform::HttpLimits saved_;
 };
 
-TEST_F(HttpReadFileTest, BodiesComeBackExactlyWhateverTheStatus) {
+TEST_F(HttpReadFileTest, BodiesComeBackExactlyWhateverTheStatus)
+{
     struct Case {
         const char* name;
         std::string path;
@@ -148,7 +152,8 @@ TEST_F(HttpReadFileTest, BodiesComeBackExactlyWhateverTheStatus) {
     }
 }
 
-TEST_F(HttpReadFileTest, RefusedRedirectsAndOversizedBodiesGiveNothingPromptly) {
+TEST_F(HttpReadFileTest, RefusedRedirectsAndOversizedBodiesGiveNothingPromptly)
+{
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"redirect_to_file_url", "/to-file"},
         {"redirect_to_ftp_url", "/to-ftp"},
@@ -166,7 +171,8 @@ TEST_F(HttpReadFileTest, RefusedRedirectsAndOversizedBodiesGiveNothingPromptly) 
     }
 }
 
-TEST_F(HttpReadFileTest, AddressesThatAreNotHttpGiveNothingAtOnce) {
+TEST_F(HttpReadFileTest, AddressesThatAreNotHttpGiveNothingAtOnce)
+{
     const std::string port = std::to_string(port_);
     const std::vector<std::string> addresses = {
         "",
@@ -188,27 +194,30 @@ TEST_F(HttpReadFileTest, AddressesThatAreNotHttpGiveNothingAtOnce) {
     }
 }
 
-TEST_F(HttpReadFileTest, SurroundingBlanksAreDropped) {
+TEST_F(HttpReadFileTest, SurroundingBlanksAreDropped)
+{
     EXPECT_EQ(HttpReadFile(" \t" + Url("/bytes") + "\r\n"), Bytes(BinaryBody()));
 }
 
-TEST_F(HttpReadFileTest, NonAsciiCharactersReachTheServerAsPercentEncodedUtf8) {
+TEST_F(HttpReadFileTest, NonAsciiCharactersReachTheServerAsPercentEncodedUtf8)
+{
     // GBK: 图 CD BC, 片 C6 AC, 表 B1 ED, 乗 81 5C (its second byte is a backslash).
     // UTF-8: 图 E5 9B BE, 片 E7 89 87, 表 E8 A1 A8, 乗 E4 B9 97.
     std::string address = Url("/echo/\xCD\xBC\xC6\xAC.jpg?name=\xB1\xED a&x=%41&k=\x81\x5C");
-    EXPECT_EQ(HttpReadFile(address),
-              Bytes("/echo/%E5%9B%BE%E7%89%87.jpg?name=%E8%A1%A8%20a&x=%41&k=%E4%B9%97"));
+    EXPECT_EQ(HttpReadFile(address), Bytes("/echo/%E5%9B%BE%E7%89%87.jpg?name=%E8%A1%A8%20a&x=%41&k=%E4%B9%97"));
 }
 
-TEST_F(HttpReadFileTest, SchemeIsCaseInsensitive) {
+TEST_F(HttpReadFileTest, SchemeIsCaseInsensitive)
+{
     EXPECT_EQ(HttpReadFile("HTTP://127.0.0.1:" + std::to_string(port_) + "/status/200"),
               Bytes("<html>page of status 200</html>"));
 }
 
-TEST(HttpReadFileDeadEndsTest, ServerThatNeverAnswersGivesNothingWithinTheTimeout) {
+TEST(HttpReadFileDeadEndsTest, ServerThatNeverAnswersGivesNothingWithinTheTimeout)
+{
     platform::HttpLimits saved = HttpReadFileLimits();
-    HttpReadFileLimits() = {.connectTimeoutMs = 500, .totalTimeoutMs = 800, .maxBodyBytes = kBodyLimit,
-                            .maxRedirects = 5};
+    HttpReadFileLimits() = {
+        .connectTimeoutMs = 500, .totalTimeoutMs = 800, .maxBodyBytes = kBodyLimit, .maxRedirects = 5};
     SilentListener silent;
     ASSERT_GT(silent.port(), 0);
     auto start = Clock::now();
@@ -219,7 +228,8 @@ TEST(HttpReadFileDeadEndsTest, ServerThatNeverAnswersGivesNothingWithinTheTimeou
     HttpReadFileLimits() = saved;
 }
 
-TEST(HttpReadFileDeadEndsTest, PortWithoutServerGivesNothing) {
+TEST(HttpReadFileDeadEndsTest, PortWithoutServerGivesNothing)
+{
     int port = DeadPort();
     ASSERT_GT(port, 0);
     auto start = Clock::now();
@@ -230,14 +240,16 @@ TEST(HttpReadFileDeadEndsTest, PortWithoutServerGivesNothing) {
 // ---- "data:" addresses, decoded without a connection ----
 
 // The data address the program makes of a picture or file of its own.
-std::string DataAddressOf(const std::string& name, const ByteSet& bytes) {
+std::string DataAddressOf(const std::string& name, const ByteSet& bytes)
+{
     platform::AddResource("tests/http/" + name, std::string(bytes.begin(), bytes.end()));
     return platform::ResourceDataAddress("tests/http/" + name);
 }
 
 class DataAddressTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = HttpReadFileLimits();
         HttpReadFileLimits().maxBodyBytes = kBodyLimit;
     }
@@ -246,7 +258,8 @@ protected:
     platform::HttpLimits saved_;
 };
 
-TEST_F(DataAddressTest, APngInBase64IsMeasuredByThePictureProbe) {
+TEST_F(DataAddressTest, APngInBase64IsMeasuredByThePictureProbe)
+{
     const ByteSet png = test_support::Png(37, 21, {.rgb = true});
     const std::string address = DataAddressOf("picture.png", png);
     ASSERT_TRUE(address.starts_with("data:image/png;base64,iVBORw0KGgo"));  // 89 "PNG" 0D 0A 1A 0A
@@ -257,7 +270,8 @@ TEST_F(DataAddressTest, APngInBase64IsMeasuredByThePictureProbe) {
     EXPECT_EQ(size.height, 21);
 }
 
-TEST_F(DataAddressTest, DataIsPercentDecodedThenBase64DecodedWhenMarked) {
+TEST_F(DataAddressTest, DataIsPercentDecodedThenBase64DecodedWhenMarked)
+{
     struct Case {
         const char* name;
         std::string address;
@@ -290,7 +304,8 @@ TEST_F(DataAddressTest, DataIsPercentDecodedThenBase64DecodedWhenMarked) {
     }
 }
 
-TEST_F(DataAddressTest, MalformedOrOversizedDataAddressesGiveNothing) {
+TEST_F(DataAddressTest, MalformedOrOversizedDataAddressesGiveNothing)
+{
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"no_comma", "data:SGVsbG8="},
         {"no_comma_base64", "data:image/png;base64"},

@@ -34,11 +34,14 @@ using test_support::Png;
 
 // A 24 x 16 grey progressive JPEG of exactly `scans` scans (64 to 127): the DC scan,
 // one first scan for each AC coefficient at half precision, then refinements.
-ByteSet MakeJpegWithScans(int scans) {
+ByteSet MakeJpegWithScans(int scans)
+{
     std::vector<jpeg_scan_info> script;
     script.push_back({1, {0}, 0, 0, 0, 0});
-    for (int k = 1; k <= 63; ++k) script.push_back({1, {0}, k, k, 0, 1});
-    for (int k = 1; static_cast<int>(script.size()) < scans; ++k) script.push_back({1, {0}, k, k, 1, 0});
+    for (int k = 1; k <= 63; ++k)
+        script.push_back({1, {0}, k, k, 0, 1});
+    for (int k = 1; static_cast<int>(script.size()) < scans; ++k)
+        script.push_back({1, {0}, k, k, 1, 0});
     return Jpeg(24, 16, {.components = 1, .tune = [&](jpeg_compress_struct& c) {
                              c.scan_info = script.data();
                              c.num_scans = static_cast<int>(script.size());
@@ -46,9 +49,11 @@ ByteSet MakeJpegWithScans(int scans) {
 }
 
 // Offset of the first byte after the marker FF <code>, or 0.
-std::size_t AfterMarker(const ByteSet& b, std::uint8_t code) {
+std::size_t AfterMarker(const ByteSet& b, std::uint8_t code)
+{
     for (std::size_t i = 2; i + 1 < b.size(); ++i) {
-        if (b[i] == 0xFF && b[i + 1] == code) return i + 2;
+        if (b[i] == 0xFF && b[i + 1] == code)
+            return i + 2;
     }
     return 0;
 }
@@ -64,7 +69,8 @@ struct SizeCase {
     std::int64_t width, height;
 };
 
-std::vector<SizeCase> SizeCases() {
+std::vector<SizeCase> SizeCases()
+{
     std::vector<SizeCase> cases;
     cases.push_back({"gif89a", Gif(321, 515, {.withImage = false}), 13, 321, 515});
     cases.push_back({"gif87a", Gif(2560, 1, {.version = "87a", .withImage = false}), 13, 2560, 1});
@@ -104,7 +110,8 @@ std::vector<SizeCase> SizeCases() {
     return cases;
 }
 
-TEST(ProbeImageSizeTest, EveryFormatGivesItsSizeAndEveryShorterCutGivesZero) {
+TEST(ProbeImageSizeTest, EveryFormatGivesItsSizeAndEveryShorterCutGivesZero)
+{
     for (const SizeCase& c : SizeCases()) {
         SCOPED_TRACE(c.name);
         ASSERT_LE(c.measurableFrom, c.bytes.size());
@@ -130,12 +137,15 @@ struct ZeroCase {
     ByteSet bytes;
 };
 
-ByteSet Patched(ByteSet b, std::size_t offset, std::initializer_list<std::uint8_t> values) {
-    for (std::uint8_t v : values) b.at(offset++) = v;
+ByteSet Patched(ByteSet b, std::size_t offset, std::initializer_list<std::uint8_t> values)
+{
+    for (std::uint8_t v : values)
+        b.at(offset++) = v;
     return b;
 }
 
-std::vector<ZeroCase> ZeroCases() {
+std::vector<ZeroCase> ZeroCases()
+{
     std::vector<ZeroCase> cases;
     cases.push_back({"text", ByteBuilder{}.Raw("<html>not a picture</html>").bytes});
     cases.push_back({"single_zero_byte", ByteSet{0}});
@@ -198,7 +208,8 @@ std::vector<ZeroCase> ZeroCases() {
     return cases;
 }
 
-TEST(ProbeImageSizeTest, DamagedImplausibleOrUnknownPicturesGiveZero) {
+TEST(ProbeImageSizeTest, DamagedImplausibleOrUnknownPicturesGiveZero)
+{
     for (const ZeroCase& c : ZeroCases()) {
         SCOPED_TRACE(c.name);
         ImageSize s = Probe(c.bytes);
@@ -211,7 +222,8 @@ TEST(ProbeImageSizeTest, DamagedImplausibleOrUnknownPicturesGiveZero) {
 }
 
 // A complete, valid JPEG larger than 64 megapixels (2^26) is not decoded at all.
-TEST(ProbeImageSizeTest, JpegAtMost64MegapixelsIsDecoded) {
+TEST(ProbeImageSizeTest, JpegAtMost64MegapixelsIsDecoded)
+{
     struct Case {
         unsigned width, height;
         std::int64_t expectedWidth, expectedHeight;
@@ -230,13 +242,15 @@ TEST(ProbeImageSizeTest, JpegAtMost64MegapixelsIsDecoded) {
 }
 
 // Each scan passes over the whole picture: at most 100 are decoded.
-TEST(ProbeImageSizeTest, JpegOfAtMost100ScansIsDecoded) {
+TEST(ProbeImageSizeTest, JpegOfAtMost100ScansIsDecoded)
+{
     const std::pair<int, std::int64_t> cases[] = {{64, 24}, {100, 24}, {101, 0}, {127, 0}};
     for (auto [scans, width] : cases) {
         SCOPED_TRACE(std::to_string(scans) + " scans");
         ByteSet jpeg = MakeJpegWithScans(scans);
         int sos = 0;
-        for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) sos += jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA;
+        for (std::size_t i = 0; i + 1 < jpeg.size(); ++i)
+            sos += jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA;
         ASSERT_EQ(sos, scans);
         ImageSize s = Probe(jpeg);
         EXPECT_EQ(s.width, width);
@@ -244,11 +258,13 @@ TEST(ProbeImageSizeTest, JpegOfAtMost100ScansIsDecoded) {
     }
 }
 
-TEST(ProbeImageSizeTest, RandomBytesGiveZero) {
+TEST(ProbeImageSizeTest, RandomBytesGiveZero)
+{
     std::mt19937 random(20240611);
     for (int round = 0; round < 500; ++round) {
         ByteSet bytes(random() % 2048);
-        for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>(random());
         SCOPED_TRACE("round " + std::to_string(round));
         ImageSize s = Probe(bytes);
         EXPECT_EQ(s.width, 0);
@@ -260,14 +276,16 @@ TEST(ProbeImageSizeTest, RandomBytesGiveZero) {
 
 class ImageFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/lq-image-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir_ = pattern;
         std::filesystem::create_directory(dir_ / "images");
         platform::SetRunDirectoryForTests(dir_.string());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         platform::SetRunDirectoryForTests({});
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -275,17 +293,17 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(ImageFileTest, FilesAreMeasuredByContentWhateverTheirName) {
+TEST_F(ImageFileTest, FilesAreMeasuredByContentWhateverTheirName)
+{
     struct FileCase {
         const char* name;
-        std::string fileOnDisk;  // UTF-8 name under images/
+        std::string fileOnDisk;   // UTF-8 name under images/
         std::string programPath;  // GBK, relative to the run directory
         ByteSet bytes;
         std::int64_t width, height;
     };
     std::vector<FileCase> cases = {
-        {"gif_named_jpg", "temp_image.jpg", "\\images\\temp_image.jpg",
-         Gif(321, 515, {.withImage = false}), 321, 515},
+        {"gif_named_jpg", "temp_image.jpg", "\\images\\temp_image.jpg", Gif(321, 515, {.withImage = false}), 321, 515},
         {"jpeg_named_gif", "temp_image1.gif", "\\images\\temp_image1.gif", Jpeg(37, 21), 37, 21},
         {"png_under_gbk_name", "\xE5\x9B\xBE\xE7\x89\x87.png", "\\images\\\xCD\xBC\xC6\xAC.png",
          Png(769, 258, {.rgb = true, .withImage = false}), 769, 258},
@@ -296,7 +314,8 @@ TEST_F(ImageFileTest, FilesAreMeasuredByContentWhateverTheirName) {
         {
             std::FILE* f = std::fopen((dir_ / "images" / c.fileOnDisk).c_str(), "wb");
             ASSERT_NE(f, nullptr);
-            if (!c.bytes.empty()) std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+            if (!c.bytes.empty())
+                std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
             std::fclose(f);
         }
         std::string path = platform::GetRunDirectory() + c.programPath;
@@ -305,7 +324,8 @@ TEST_F(ImageFileTest, FilesAreMeasuredByContentWhateverTheirName) {
     }
 }
 
-TEST_F(ImageFileTest, MissingFilesAndFoldersGiveZero) {
+TEST_F(ImageFileTest, MissingFilesAndFoldersGiveZero)
+{
     for (std::string path : {std::string("\\images\\missing.jpg"), std::string("\\images"), std::string()}) {
         SCOPED_TRACE(path);
         std::string full = path.empty() ? path : platform::GetRunDirectory() + path;

@@ -31,53 +31,65 @@ const std::vector<std::string> kOnlyTheFile = {"config.ini"};
 
 class IniTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/lq-ini-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir_ = pattern;
         file_ = dir_ / "config.ini";
         path_ = dir_.string() + "\\config.ini";
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
 
     // The file as it is on disk; none when it is missing.
-    std::optional<std::string> OnDisk() const {
-        if (!fs::exists(file_)) return std::nullopt;
+    std::optional<std::string> OnDisk() const
+    {
+        if (!fs::exists(file_))
+            return std::nullopt;
         std::ifstream in(file_, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // Writes the file in place and gives it a modification time of its own, so that the
     // settings layer takes it for a change even where the file system's clock is coarse,
     // the size stays and an inode number comes back.
-    void Put(std::string_view content) const {
+    void Put(std::string_view content) const
+    {
         std::ofstream(file_, std::ios::binary) << content;
         static long puts = 0;
         SetModified(file_, {1'000'000'000 + ++puts, 0});
     }
-    static void SetModified(const fs::path& p, timespec when) {
+    static void SetModified(const fs::path& p, timespec when)
+    {
         const timespec times[2] = {{0, UTIME_OMIT}, when};
         ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
     }
-    static timespec ModifiedOf(const fs::path& p) {
+    static timespec ModifiedOf(const fs::path& p)
+    {
         struct stat st {};
         ::stat(p.c_str(), &st);
         return st.st_mtim;
     }
     // Sets the file to `content`, or removes it for none.
-    void Reset(const std::optional<std::string>& content) const {
+    void Reset(const std::optional<std::string>& content) const
+    {
         fs::remove(file_);
-        if (content) Put(*content);
+        if (content)
+            Put(*content);
     }
     // Every name in the folder: a temporary file left behind shows here.
-    std::vector<std::string> FolderNames() const {
+    std::vector<std::string> FolderNames() const
+    {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.push_back(entry.path().filename());
         return names;
     }
-    mode_t ModeOf(const fs::path& p) const {
+    mode_t ModeOf(const fs::path& p) const
+    {
         struct stat st {};
         ::stat(p.c_str(), &st);
         return st.st_mode & 07777;
@@ -89,7 +101,8 @@ protected:
 };
 
 // The GB18030 forms of characters outside GBK: 𠀀 (U+20000) 95 32 82 36, 😀 (U+1F600) 94 39 FC 36.
-TEST_F(IniTest, ValuesComeBackByteExact) {
+TEST_F(IniTest, ValuesComeBackByteExact)
+{
     struct Case {
         const char* name;
         std::string value;
@@ -124,7 +137,8 @@ TEST_F(IniTest, ValuesComeBackByteExact) {
     }
 }
 
-TEST_F(IniTest, LineBreaksInAValueAreWrittenAsOneSpaceEach) {
+TEST_F(IniTest, LineBreaksInAValueAreWrittenAsOneSpaceEach)
+{
     struct Case {
         const char* name;
         std::string value;
@@ -148,7 +162,8 @@ TEST_F(IniTest, LineBreaksInAValueAreWrittenAsOneSpaceEach) {
     }
 }
 
-TEST_F(IniTest, ReadFindsTheFirstSectionAndKeyOfThatName) {
+TEST_F(IniTest, ReadFindsTheFirstSectionAndKeyOfThatName)
+{
     // "癆" is B0 41 and "癮" B0 61: they differ only in a second byte that looks like
     // "A" and "a".
     Put("; 设置\r\n"
@@ -211,7 +226,8 @@ TEST_F(IniTest, ReadFindsTheFirstSectionAndKeyOfThatName) {
     EXPECT_FALSE(IniKeyExists(dir_.string() + "\\missing.ini", "last", "lf"));
 }
 
-TEST_F(IniTest, WriteChangesOnlyItsLine) {
+TEST_F(IniTest, WriteChangesOnlyItsLine)
+{
     struct Case {
         const char* name;
         std::optional<std::string> before;  // none: no file
@@ -255,22 +271,24 @@ TEST_F(IniTest, WriteChangesOnlyItsLine) {
 
 // The footer's save: 24 writes into a file that holds other sections, comments and
 // blank lines, in CRLF and in LF.
-TEST_F(IniTest, TwentyFourWritesKeepEveryOtherByte) {
+TEST_F(IniTest, TwentyFourWritesKeepEveryOtherByte)
+{
     for (std::string eol : {"\r\n", "\n"}) {
         SCOPED_TRACE(eol == "\n" ? "lf" : "crlf");
         auto lines = [&](std::initializer_list<const char*> utf8) {
             std::string out;
-            for (const char* line : utf8) out += platform::Utf8ToGbk(line) + eol;
+            for (const char* line : utf8)
+                out += platform::Utf8ToGbk(line) + eol;
             return out;
         };
-        const std::string head = lines({"; 澜雀装修助手", "", "[刷流量工具]", "网址1=http://a.example/?x=1;y=2",
-                                        "网址2=", "", "[店铺尾页]"});
+        const std::string head = lines(
+            {"; 澜雀装修助手", "", "[刷流量工具]", "网址1=http://a.example/?x=1;y=2", "网址2=", "", "[店铺尾页]"});
         const std::string tail = lines({"# 注释", "", "", "[客服中心]", "QQ号码=10001"});
         Reset(head + "类目1=旧"_gbk + eol + tail);
 
         for (int n = 1; n <= 24; ++n) {
-            ASSERT_TRUE(WriteIniValue(path_, "店铺尾页"_gbk, "类目"_gbk + std::to_string(n),
-                                      "值"_gbk + std::to_string(n)));
+            ASSERT_TRUE(
+                WriteIniValue(path_, "店铺尾页"_gbk, "类目"_gbk + std::to_string(n), "值"_gbk + std::to_string(n)));
         }
         // The old key keeps its ending; the 23 new keys follow it, each ending in CRLF.
         std::string keys = "类目1=值1"_gbk + eol;
@@ -283,15 +301,16 @@ TEST_F(IniTest, TwentyFourWritesKeepEveryOtherByte) {
 
         // Saving the same values again changes nothing.
         for (int n = 1; n <= 24; ++n) {
-            ASSERT_TRUE(WriteIniValue(path_, "店铺尾页"_gbk, "类目"_gbk + std::to_string(n),
-                                      "值"_gbk + std::to_string(n)));
+            ASSERT_TRUE(
+                WriteIniValue(path_, "店铺尾页"_gbk, "类目"_gbk + std::to_string(n), "值"_gbk + std::to_string(n)));
         }
         EXPECT_EQ(OnDisk(), head + keys + tail);
         EXPECT_EQ(FolderNames(), kOnlyTheFile);
     }
 }
 
-TEST_F(IniTest, NamesThatWouldNotReadBackAreRefused) {
+TEST_F(IniTest, NamesThatWouldNotReadBackAreRefused)
+{
     struct Case {
         const char* name;
         std::string section, key;
@@ -322,15 +341,16 @@ TEST_F(IniTest, NamesThatWouldNotReadBackAreRefused) {
     EXPECT_EQ(ReadIniValue(path_, "\x81]", "k"), "v");
 }
 
-TEST_F(IniTest, FilesThatMustStayAreLeftAlone) {
+TEST_F(IniTest, FilesThatMustStayAreLeftAlone)
+{
     const std::string content = "[s]\r\nk=1\r\n";
     struct Case {
         const char* name;
         mode_t mode;
     };
     // The mode bits decide even for root, who passes the system's permission checks.
-    const std::vector<Case> readOnly = {{"read_only_for_all", 0444}, {"read_only_for_the_owner", 0400},
-                                        {"no_permissions", 0000}};
+    const std::vector<Case> readOnly = {
+        {"read_only_for_all", 0444}, {"read_only_for_the_owner", 0400}, {"no_permissions", 0000}};
     for (const Case& c : readOnly) {
         SCOPED_TRACE(c.name);
         Reset(content);
@@ -358,11 +378,12 @@ TEST_F(IniTest, FilesThatMustStayAreLeftAlone) {
     EXPECT_FALSE(WriteIniValue("", "s", "k", "2"));
 }
 
-TEST_F(IniTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
+TEST_F(IniTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
+{
     // Files may grow to 64 bytes only: writing the temporary file fails part-way.
     const std::string content = "[s]\r\nk=1\r\nz=" + std::string(40, 'z') + "\r\n";  // 56 bytes
     Reset(content);
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
@@ -379,7 +400,8 @@ TEST_F(IniTest, AFailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
     EXPECT_EQ(FolderNames(), kOnlyTheFile);
 }
 
-TEST_F(IniTest, PermissionBitsAreKeptAndNewFilesFollowTheUmask) {
+TEST_F(IniTest, PermissionBitsAreKeptAndNewFilesFollowTheUmask)
+{
     Reset("[s]\r\nk=1\r\n");
     ASSERT_EQ(::chmod(file_.c_str(), 0620), 0);
     ASSERT_TRUE(WriteIniValue(path_, "s", "k", "2"));
@@ -402,7 +424,8 @@ TEST_F(IniTest, PermissionBitsAreKeptAndNewFilesFollowTheUmask) {
     }
 }
 
-TEST_F(IniTest, RemoveIniKeyTakesTheKeysLinesOutOfItsSection) {
+TEST_F(IniTest, RemoveIniKeyTakesTheKeysLinesOutOfItsSection)
+{
     struct Case {
         const char* name;
         std::optional<std::string> before;
@@ -442,7 +465,8 @@ TEST_F(IniTest, RemoveIniKeyTakesTheKeysLinesOutOfItsSection) {
 namespace {
 
 // A batch gives the same file as the same writes one by one, written once at its end.
-TEST_F(IniTest, ABatchWritesTheFileOnceWithTheSameResult) {
+TEST_F(IniTest, ABatchWritesTheFileOnceWithTheSameResult)
+{
     const std::string start = "[a]\r\nk1=old\r\nk9=gone\r\n\r\n[b]\r\nx=1\r\n";
     Reset(start);
     auto save = [&] {
@@ -470,7 +494,9 @@ TEST_F(IniTest, ABatchWritesTheFileOnceWithTheSameResult) {
 
     // A batch without changes writes nothing: no file appears where there was none.
     Reset(std::nullopt);
-    { platform::IniWriteBatch batch(path_); }
+    {
+        platform::IniWriteBatch batch(path_);
+    }
     EXPECT_FALSE(OnDisk().has_value());
 
     // A read-only file refuses every write of the batch and stays as it is.
@@ -485,8 +511,8 @@ TEST_F(IniTest, ABatchWritesTheFileOnceWithTheSameResult) {
     EXPECT_EQ(OnDisk(), start);
 }
 
-
-TEST_F(IniTest, CarriageReturnsBeforeALineFeedBelongToTheLineBreak) {
+TEST_F(IniTest, CarriageReturnsBeforeALineFeedBelongToTheLineBreak)
+{
     Put("[s] \r\r\n"
         "旺旺账号1=boss\r\r\n"
         "lone=a\rb\r\n"
@@ -525,19 +551,18 @@ TEST_F(IniTest, CarriageReturnsBeforeALineFeedBelongToTheLineBreak) {
         std::string otherKey, otherValue;  // a key of section "s" that keeps its value
     };
     const std::vector<Write> writes = {
-        {"rewritten_line_keeps_its_run", "[s]\r\nk=old\r\r\nz=1\r\n", "s", "k", "v",
-         "[s]\r\nk=v\r\r\nz=1\r\n", "z", "1"},
-        {"lone_cr_is_part_of_the_old_value", "[s]\r\nk=a\rb\r\nz=1\r\n", "s", "k", "v",
-         "[s]\r\nk=v\r\nz=1\r\n", "z", "1"},
+        {"rewritten_line_keeps_its_run", "[s]\r\nk=old\r\r\nz=1\r\n", "s", "k", "v", "[s]\r\nk=v\r\r\nz=1\r\n", "z",
+         "1"},
+        {"lone_cr_is_part_of_the_old_value", "[s]\r\nk=a\rb\r\nz=1\r\n", "s", "k", "v", "[s]\r\nk=v\r\nz=1\r\n", "z",
+         "1"},
         {"run_at_the_end_kept", "[s]\r\nz=1\r\nk=old\r\r", "s", "k", "v", "[s]\r\nz=1\r\nk=v\r\r", "z", "1"},
-        {"new_key_after_a_last_line_ending_in_cr", "[s]\r\nz=1\r", "s", "k", "v",
-         "[s]\r\nz=1\r\r\nk=v\r\n", "z", "1"},
-        {"new_section_after_a_last_line_ending_in_cr", "[s]\r\nz=1\r", "t", "k", "v",
-         "[s]\r\nz=1\r\r\n[t]\r\nk=v\r\n", "z", "1"},
+        {"new_key_after_a_last_line_ending_in_cr", "[s]\r\nz=1\r", "s", "k", "v", "[s]\r\nz=1\r\r\nk=v\r\n", "z", "1"},
+        {"new_section_after_a_last_line_ending_in_cr", "[s]\r\nz=1\r", "t", "k", "v", "[s]\r\nz=1\r\r\n[t]\r\nk=v\r\n",
+         "z", "1"},
         {"new_key_after_a_header_with_a_run", "[s]\r\r\n\r\n[t]\r\nz=2\r\n", "s", "k", "v",
          "[s]\r\r\nk=v\r\n\r\n[t]\r\nz=2\r\n", "z", ""},
-        {"removed_with_its_whole_line_break", "[s]\r\nk=1\r\r\nz=1\r\n", "s", "k", std::nullopt,
-         "[s]\r\nz=1\r\n", "z", "1"},
+        {"removed_with_its_whole_line_break", "[s]\r\nk=1\r\r\nz=1\r\n", "s", "k", std::nullopt, "[s]\r\nz=1\r\n", "z",
+         "1"},
     };
     for (const Write& w : writes) {
         SCOPED_TRACE(w.name);
@@ -557,7 +582,8 @@ TEST_F(IniTest, CarriageReturnsBeforeALineFeedBelongToTheLineBreak) {
 // Every name is written into files around which other sections and keys stand, then
 // read back, then written again: it reads back as written each time, with the file
 // changed only there, or every write of it is refused and the file stays as it was.
-TEST_F(IniTest, ANameReadsBackAsWrittenOrIsRefused) {
+TEST_F(IniTest, ANameReadsBackAsWrittenOrIsRefused)
+{
     struct Name {
         const char* name;
         std::string text;
@@ -618,13 +644,16 @@ TEST_F(IniTest, ANameReadsBackAsWrittenOrIsRefused) {
         name = name.substr(name.find_first_not_of(" \t"));
         name = name.substr(0, name.find_last_not_of(" \t") + 1);
         const bool k = name == "k", account = name == "旺旺账号1"_gbk;
-        if (file == 0 || !(k || account) || (file == 2 && account)) return std::nullopt;
+        if (file == 0 || !(k || account) || (file == 2 && account))
+            return std::nullopt;
         return "keep";
     };
     auto otherKeysKept = [&](std::size_t file, const Name& section, const Name& key) {
-        if (file == 0) return;
+        if (file == 0)
+            return;
         EXPECT_EQ(ReadIniValue(path_, "last", "tail"), "end");
-        if (section.text == "OTHER") return;
+        if (section.text == "OTHER")
+            return;
         EXPECT_EQ(ReadIniValue(path_, "other", "k"), "keep");
         const std::optional<std::string> before = inOther(file, key);
         EXPECT_EQ(IniKeyExists(path_, "other", key.text), before.has_value());
@@ -666,7 +695,8 @@ TEST_F(IniTest, ANameReadsBackAsWrittenOrIsRefused) {
 
 // The kept reading of the file answers only while device, inode, size and modification
 // time stay; a change of any of the last three is seen.
-TEST_F(IniTest, ALookupSeesTheFileChangedByAnotherProgram) {
+TEST_F(IniTest, ALookupSeesTheFileChangedByAnotherProgram)
+{
     const std::string before = "[s]\r\nk=old\r\n";
     struct Case {
         const char* name;
@@ -712,7 +742,8 @@ TEST_F(IniTest, ALookupSeesTheFileChangedByAnotherProgram) {
     EXPECT_FALSE(IniKeyExists(path_, "s", "k"));
 }
 
-TEST_F(IniTest, ASymbolicLinkIsReplacedByTheWrittenFile) {
+TEST_F(IniTest, ASymbolicLinkIsReplacedByTheWrittenFile)
+{
     const fs::path linked = dir_ / "elsewhere.ini";
     {
         std::ofstream(linked, std::ios::binary) << "[s]\r\nk=1\r\n";
@@ -731,11 +762,12 @@ TEST_F(IniTest, ASymbolicLinkIsReplacedByTheWrittenFile) {
     EXPECT_EQ(ReadIniValue(path_, "s", "k"), "3");
 }
 
-TEST_F(IniTest, AfterAFailedWriteLookupsReadTheOldFile) {
+TEST_F(IniTest, AfterAFailedWriteLookupsReadTheOldFile)
+{
     const std::string content = "[s]\r\nk=1\r\n";
     Reset(content);
     ASSERT_EQ(ReadIniValue(path_, "s", "k"), "1");
-    rlimit saved {};
+    rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
@@ -763,7 +795,8 @@ TEST_F(IniTest, AfterAFailedWriteLookupsReadTheOldFile) {
 
 // Runs of changes inside one section, each run made key by key and in one batch: the
 // same file, and inside the batch every lookup already sees the changes before it.
-TEST_F(IniTest, ChangesInOneBatchGiveTheFileOfTheSameChangesOneByOne) {
+TEST_F(IniTest, ChangesInOneBatchGiveTheFileOfTheSameChangesOneByOne)
+{
     struct Step {
         enum { Write, Remove, Read } what;
         std::string section, key, value;  // Read: the value expected, "-" for a missing key
@@ -790,10 +823,7 @@ TEST_F(IniTest, ChangesInOneBatchGiveTheFileOfTheSameChangesOneByOne) {
          "[s]\r\na=2\r\nb=4\r\nk=v\r\n\r\n[t]\r\nk=9\r\n"},
         {"last_key_removed_then_a_new_one_after_the_one_before",
          "[s]\r\na=1\r\n; note\r\nb=2\r\n\r\n",
-         {{S::Read, "s", "a", "1"},
-          {S::Remove, "s", "b", ""},
-          {S::Write, "s", "c", "v"},
-          {S::Read, "s", "c", "v"}},
+         {{S::Read, "s", "a", "1"}, {S::Remove, "s", "b", ""}, {S::Write, "s", "c", "v"}, {S::Read, "s", "c", "v"}},
          "[s]\r\na=1\r\nc=v\r\n; note\r\n\r\n"},
         {"values_longer_and_shorter_move_the_lines_after",
          "[s]\r\na=1\r\nb=2\r\nc=3\r\n",
@@ -829,10 +859,7 @@ TEST_F(IniTest, ChangesInOneBatchGiveTheFileOfTheSameChangesOneByOne) {
          "[s]\r\nk=v\r\n[S]\r\nk=2\r\n"},
         {"every_key_removed_then_written_again",
          "[s]\r\na=1\r\nb=2\r\n[t]\r\n",
-         {{S::Remove, "s", "a", ""},
-          {S::Remove, "s", "b", ""},
-          {S::Write, "s", "b", "3"},
-          {S::Write, "s", "a", "4"}},
+         {{S::Remove, "s", "a", ""}, {S::Remove, "s", "b", ""}, {S::Write, "s", "b", "3"}, {S::Write, "s", "a", "4"}},
          "[s]\r\nb=3\r\na=4\r\n[t]\r\n"},
     };
     auto run = [&](const Case& c) {
@@ -871,7 +898,8 @@ TEST_F(IniTest, ChangesInOneBatchGiveTheFileOfTheSameChangesOneByOne) {
 }
 
 // A batch whose changes undo each other leaves the file alone.
-TEST_F(IniTest, ABatchThatEndsWithTheSameContentWritesNothing) {
+TEST_F(IniTest, ABatchThatEndsWithTheSameContentWritesNothing)
+{
     const std::string before = "[s]\r\nk=1\r\n";
     Reset(before);
     const timespec modified = ModifiedOf(file_);
@@ -889,17 +917,17 @@ TEST_F(IniTest, ABatchThatEndsWithTheSameContentWritesNothing) {
     EXPECT_EQ(OnDisk(), before);
 }
 
-
 // A file is read in pieces when it is large: a header line, a "[" inside a value and
 // a "[" without its "]" are told apart wherever a piece ends. Groups of such lines
 // stand at the powers of two from 64 KiB to 1 MiB, shifted byte by byte across them.
-TEST_F(IniTest, LargeFilesAreSplitAlikeWhereverAPieceEnds) {
+TEST_F(IniTest, LargeFilesAreSplitAlikeWhereverAPieceEnds)
+{
     const std::vector<std::size_t> boundaries = {64u << 10, 128u << 10, 256u << 10, 512u << 10, 1u << 20};
     // Group J: section sJ with k, x and y (the "[uJ" line opens none), then section fJ.
     auto group = [](std::size_t j) {
         const std::string n = std::to_string(j);
-        return "\t [s" + n + "] \r\r\n" + "k=v" + n + "\r\nx=\t[t" + n + "]\r\n[u" + n + "\r\ny=w" + n +
-               "\r\n[f" + n + "]\r\nfirst=1\r\n";
+        return "\t [s" + n + "] \r\r\n" + "k=v" + n + "\r\nx=\t[t" + n + "]\r\n[u" + n + "\r\ny=w" + n + "\r\n[f" + n +
+               "]\r\nfirst=1\r\n";
     };
     const std::size_t span = group(0).size();
     for (std::size_t shift = 0; shift <= span + 2; ++shift) {
@@ -930,7 +958,8 @@ TEST_F(IniTest, LargeFilesAreSplitAlikeWhereverAPieceEnds) {
             EXPECT_FALSE(IniKeyExists(path_, "f" + n, "y"));
             EXPECT_EQ(ReadIniValue(path_, j == 0 ? "fill" : "f" + std::to_string(j - 1), "g"), lastFiller[j]);
         }
-        if (shift > 0) continue;
+        if (shift > 0)
+            continue;
         // A write finds the same sections and keeps every other byte.
         ASSERT_TRUE(WriteIniValue(path_, "s2", "k", "new"));
         std::string expected = content;

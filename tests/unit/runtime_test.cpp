@@ -41,7 +41,8 @@ TEST(LayoutTest, ReadsPositionColoursAndEditableCombos)
   {"kind": "颜色选择器", "name": "颜色选择器2", "color": 255, "textColor": "0x000000FF"},
   {"kind": "组合框EX", "name": "组合框EX1", "editable": true, "editText": "零"}
  ]
-})", "probe");
+})",
+                           "probe");
     ASSERT_TRUE(def.position.has_value());
     EXPECT_EQ(*def.position, (std::pair<std::int64_t, std::int64_t>{50, 60}));
     EXPECT_EQ(def.controls[0].color, 0x00FFFF00);
@@ -56,9 +57,9 @@ TEST(LayoutDeathTest, MalformedLayoutIsAFatalError)
 {
     EXPECT_EXIT(ParseLayout("{\"controls\": [{\"kind\": \"不存在\", \"name\": \"x\"}]}", "bad"),
                 ::testing::ExitedWithCode(255), "");
-    EXPECT_EXIT(ParseLayout("{\"controls\": [{\"kind\": \"颜色选择器\", \"name\": \"x\", \"color\": \"#FF0000\"}]}",
-                            "bad"),
-                ::testing::ExitedWithCode(255), "bad colour");
+    EXPECT_EXIT(
+        ParseLayout("{\"controls\": [{\"kind\": \"颜色选择器\", \"name\": \"x\", \"color\": \"#FF0000\"}]}", "bad"),
+        ::testing::ExitedWithCode(255), "bad colour");
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
 
 template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
+std::string CaseName(const testing::TestParamInfo<Case>& info)
+{
     return info.param.name;
 }
 
@@ -37,7 +38,8 @@ struct FindCase {
 
 class FindTextTest : public testing::TestWithParam<FindCase> {};
 
-TEST_P(FindTextTest, FindsFirstWholeCharacterMatch) {
+TEST_P(FindTextTest, FindsFirstWholeCharacterMatch)
+{
     const FindCase& c = GetParam();
     EXPECT_EQ(FindText(c.text, c.sought, c.start, c.ignoreCase), c.expected);
 }
@@ -46,43 +48,50 @@ TEST_P(FindTextTest, FindsFirstWholeCharacterMatch) {
 // across the two characters (bytes 2-3), where only a search starting there sees it.
 INSTANTIATE_TEST_SUITE_P(
     PairRule, FindTextTest,
-    testing::Values(
-        FindCase{"SkipsPairAcrossCharacters", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 1, false, 3},
-        FindCase{"PairsCountFromStart2", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 2, false, 2},
-        FindCase{"StartOnSecondCharacter", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 3, false, 3},
-        FindCase{"OneByteLeft", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 4, false, -1},
-        FindCase{"AsciiTrailByteSkipped", "\x81\x40@", "@", 1, false, 3},
-        FindCase{"AsciiTrailByteFromItsOwnStart", "\x81\x40@", "@", 2, false, 2},
-        FindCase{"FourByteCharacterKeepsPairs", "\x94\x39\xFC\x36" "9", "9", 1, false, 5},
-        FindCase{"FourByteTailNotMatched", "\x94\x39\xFC\x36" "9", "6", 1, false, -1},
-        FindCase{"LoneLeadByteAtEnd", "ab\xB0", "\xB0", 1, false, 3}),
+    testing::Values(FindCase{"SkipsPairAcrossCharacters", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 1, false, 3},
+                    FindCase{"PairsCountFromStart2", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 2, false, 2},
+                    FindCase{"StartOnSecondCharacter", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 3, false, 3},
+                    FindCase{"OneByteLeft", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 4, false, -1},
+                    FindCase{"AsciiTrailByteSkipped", "\x81\x40@", "@", 1, false, 3},
+                    FindCase{"AsciiTrailByteFromItsOwnStart", "\x81\x40@", "@", 2, false, 2},
+                    FindCase{"FourByteCharacterKeepsPairs",
+                             "\x94\x39\xFC\x36"
+                             "9",
+                             "9", 1, false, 5},
+                    FindCase{"FourByteTailNotMatched",
+                             "\x94\x39\xFC\x36"
+                             "9",
+                             "6", 1, false, -1},
+                    FindCase{"LoneLeadByteAtEnd", "ab\xB0", "\xB0", 1, false, 3}),
     CaseName<FindCase>);
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, FindTextTest,
-    testing::Values(FindCase{"StartZeroCountsAsOne", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 0, false, 3},
-                    FindCase{"NegativeStartCountsAsOne", "\xB0\xA1\xA1\xA1", "\xA1\xA1", -7, false, 3},
-                    FindCase{"StartPastEnd", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 5, false, -1},
-                    FindCase{"StartFarPastEnd", "abc", "a", 1000, false, -1},
-                    FindCase{"LaterOccurrence", "abcabc", "bc", 3, false, 5},
-                    FindCase{"MatchEndsAtLastByte", "abc", "c", 3, false, 3},
-                    FindCase{"SoughtRunsPastEnd", "abcd", "cde", 1, false, -1},
-                    FindCase{"EmptyText", "", "a", 1, false, -1},
-                    FindCase{"EmptySoughtGivesOne", "abc", "", 1, false, 1},
-                    FindCase{"EmptySoughtLaterStartStillOne", "abc", "", 3, false, 1},
-                    FindCase{"EmptySoughtNothingLeft", "abc", "", 4, false, -1},
-                    FindCase{"EmptySoughtEmptyText", "", "", 1, false, -1}),
-    CaseName<FindCase>);
+INSTANTIATE_TEST_SUITE_P(Bounds, FindTextTest,
+                         testing::Values(FindCase{"StartZeroCountsAsOne", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 0, false, 3},
+                                         FindCase{"NegativeStartCountsAsOne", "\xB0\xA1\xA1\xA1", "\xA1\xA1", -7, false,
+                                                  3},
+                                         FindCase{"StartPastEnd", "\xB0\xA1\xA1\xA1", "\xA1\xA1", 5, false, -1},
+                                         FindCase{"StartFarPastEnd", "abc", "a", 1000, false, -1},
+                                         FindCase{"LaterOccurrence", "abcabc", "bc", 3, false, 5},
+                                         FindCase{"MatchEndsAtLastByte", "abc", "c", 3, false, 3},
+                                         FindCase{"SoughtRunsPastEnd", "abcd", "cde", 1, false, -1},
+                                         FindCase{"EmptyText", "", "a", 1, false, -1},
+                                         FindCase{"EmptySoughtGivesOne", "abc", "", 1, false, 1},
+                                         FindCase{"EmptySoughtLaterStartStillOne", "abc", "", 3, false, 1},
+                                         FindCase{"EmptySoughtNothingLeft", "abc", "", 4, false, -1},
+                                         FindCase{"EmptySoughtEmptyText", "", "", 1, false, -1}),
+                         CaseName<FindCase>);
 
-INSTANTIATE_TEST_SUITE_P(
-    IgnoreCase, FindTextTest,
-    testing::Values(FindCase{"AsciiLettersFolded", "Hello", "LL", 1, true, 3},
-                    FindCase{"ExactWithoutFlag", "Hello", "LL", 1, false, -1},
-                    // 81 61 is one character: its 'a' tail is not a match.
-                    FindCase{"TrailByteStillSkipped", "\x81" "aA", "a", 1, true, 3},
-                    // C1/E1 differ like 'A'/'a' but are not ASCII letters.
-                    FindCase{"HighBytesNotFolded", "\xC1\xA1", "\xE1\xA1", 1, true, -1}),
-    CaseName<FindCase>);
+INSTANTIATE_TEST_SUITE_P(IgnoreCase, FindTextTest,
+                         testing::Values(FindCase{"AsciiLettersFolded", "Hello", "LL", 1, true, 3},
+                                         FindCase{"ExactWithoutFlag", "Hello", "LL", 1, false, -1},
+                                         // 81 61 is one character: its 'a' tail is not a match.
+                                         FindCase{"TrailByteStillSkipped",
+                                                  "\x81"
+                                                  "aA",
+                                                  "a", 1, true, 3},
+                                         // C1/E1 differ like 'A'/'a' but are not ASCII letters.
+                                         FindCase{"HighBytesNotFolded", "\xC1\xA1", "\xE1\xA1", 1, true, -1}),
+                         CaseName<FindCase>);
 
 // ---- ReplaceTextAt ----
 
@@ -97,26 +106,27 @@ struct ReplaceCase {
 
 class ReplaceTextAtTest : public testing::TestWithParam<ReplaceCase> {};
 
-TEST_P(ReplaceTextAtTest, Replaces) {
+TEST_P(ReplaceTextAtTest, Replaces)
+{
     const ReplaceCase& c = GetParam();
     EXPECT_EQ(ReplaceTextAt(c.text, c.start, c.count, c.value), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReplaceTextAtTest,
-    testing::Values(ReplaceCase{"Middle", "abcdef", 3, 2, "XY", "abXYef"},
-                    ReplaceCase{"StartZeroCountsAsOne", "abcdef", 0, 2, "X", "Xcdef"},
-                    ReplaceCase{"NotFoundPositionCountsAsOne", "abcdef", -1, 3, "X", "Xdef"},
-                    ReplaceCase{"StartJustPastEndAppends", "abcdef", 7, 3, "X", "abcdefX"},
-                    ReplaceCase{"StartFarPastEndAppends", "abcdef", 100, 0, "X", "abcdefX"},
-                    ReplaceCase{"CountZeroInserts", "abcdef", 3, 0, "X", "abXcdef"},
-                    ReplaceCase{"CountStopsAtEnd", "abcdef", 5, 100, "X", "abcdX"},
-                    ReplaceCase{"NegativeCountInserts", "abcdef", 2, -3, "X", "aXbcdef"},
-                    ReplaceCase{"EmptyText", "", 1, 3, "X", "X"},
-                    ReplaceCase{"EmptyValueDeletes", "abcdef", 2, 3, "", "aef"},
-                    ReplaceCase{"WholeTextDeleted", "abc", 1, 3, "", ""},
-                    ReplaceCase{"ChineseWordReplaced", "<\xBF\xED\xB6\xC8>", 2, 4, "100", "<100>"}),
-    CaseName<ReplaceCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceTextAtTest,
+                         testing::Values(ReplaceCase{"Middle", "abcdef", 3, 2, "XY", "abXYef"},
+                                         ReplaceCase{"StartZeroCountsAsOne", "abcdef", 0, 2, "X", "Xcdef"},
+                                         ReplaceCase{"NotFoundPositionCountsAsOne", "abcdef", -1, 3, "X", "Xdef"},
+                                         ReplaceCase{"StartJustPastEndAppends", "abcdef", 7, 3, "X", "abcdefX"},
+                                         ReplaceCase{"StartFarPastEndAppends", "abcdef", 100, 0, "X", "abcdefX"},
+                                         ReplaceCase{"CountZeroInserts", "abcdef", 3, 0, "X", "abXcdef"},
+                                         ReplaceCase{"CountStopsAtEnd", "abcdef", 5, 100, "X", "abcdX"},
+                                         ReplaceCase{"NegativeCountInserts", "abcdef", 2, -3, "X", "aXbcdef"},
+                                         ReplaceCase{"EmptyText", "", 1, 3, "X", "X"},
+                                         ReplaceCase{"EmptyValueDeletes", "abcdef", 2, 3, "", "aef"},
+                                         ReplaceCase{"WholeTextDeleted", "abc", 1, 3, "", ""},
+                                         ReplaceCase{"ChineseWordReplaced", "<\xBF\xED\xB6\xC8>", 2, 4, "100",
+                                                     "<100>"}),
+                         CaseName<ReplaceCase>);
 
 // ---- Left / Right / Middle ----
 
@@ -130,39 +140,48 @@ struct SliceCase {
 
 class SliceTest : public testing::TestWithParam<SliceCase> {};
 
-TEST_P(SliceTest, CutsBytes) {
+TEST_P(SliceTest, CutsBytes)
+{
     const SliceCase& c = GetParam();
     const std::string text = "abcdef";
     switch (c.kind) {
-        case SliceCase::Left: EXPECT_EQ(GetTextLeft(text, c.n), c.expected); break;
-        case SliceCase::Right: EXPECT_EQ(GetTextRight(text, c.n), c.expected); break;
-        case SliceCase::Middle: EXPECT_EQ(GetTextMiddle(text, c.start, c.n), c.expected); break;
+    case SliceCase::Left:
+        EXPECT_EQ(GetTextLeft(text, c.n), c.expected);
+        break;
+    case SliceCase::Right:
+        EXPECT_EQ(GetTextRight(text, c.n), c.expected);
+        break;
+    case SliceCase::Middle:
+        EXPECT_EQ(GetTextMiddle(text, c.start, c.n), c.expected);
+        break;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OfAbcdef, SliceTest,
-    testing::Values(SliceCase{"LeftTwo", SliceCase::Left, 0, 2, "ab"},
-                    SliceCase{"LeftZero", SliceCase::Left, 0, 0, ""},
-                    SliceCase{"LeftNegative", SliceCase::Left, 0, -1, ""},
-                    SliceCase{"LeftExactLength", SliceCase::Left, 0, 6, "abcdef"},
-                    SliceCase{"LeftPastLength", SliceCase::Left, 0, 10, "abcdef"},
-                    SliceCase{"RightTwo", SliceCase::Right, 0, 2, "ef"},
-                    SliceCase{"RightZero", SliceCase::Right, 0, 0, ""},
-                    SliceCase{"RightNegative", SliceCase::Right, 0, -5, ""},
-                    SliceCase{"RightPastLength", SliceCase::Right, 0, 10, "abcdef"},
-                    SliceCase{"MiddleInside", SliceCase::Middle, 2, 3, "bcd"},
-                    SliceCase{"MiddleCutAtEnd", SliceCase::Middle, 5, 10, "ef"},
-                    SliceCase{"MiddleLastByte", SliceCase::Middle, 6, 1, "f"},
-                    SliceCase{"MiddleStartZero", SliceCase::Middle, 0, 2, ""},
-                    SliceCase{"MiddleStartPastEnd", SliceCase::Middle, 7, 1, ""},
-                    SliceCase{"MiddleCountZero", SliceCase::Middle, 2, 0, ""},
-                    SliceCase{"MiddleCountNegative", SliceCase::Middle, 2, -1, ""}),
-    CaseName<SliceCase>);
+INSTANTIATE_TEST_SUITE_P(OfAbcdef, SliceTest,
+                         testing::Values(SliceCase{"LeftTwo", SliceCase::Left, 0, 2, "ab"},
+                                         SliceCase{"LeftZero", SliceCase::Left, 0, 0, ""},
+                                         SliceCase{"LeftNegative", SliceCase::Left, 0, -1, ""},
+                                         SliceCase{"LeftExactLength", SliceCase::Left, 0, 6, "abcdef"},
+                                         SliceCase{"LeftPastLength", SliceCase::Left, 0, 10, "abcdef"},
+                                         SliceCase{"RightTwo", SliceCase::Right, 0, 2, "ef"},
+                                         SliceCase{"RightZero", SliceCase::Right, 0, 0, ""},
+                                         SliceCase{"RightNegative", SliceCase::Right, 0, -5, ""},
+                                         SliceCase{"RightPastLength", SliceCase::Right, 0, 10, "abcdef"},
+                                         SliceCase{"MiddleInside", SliceCase::Middle, 2, 3, "bcd"},
+                                         SliceCase{"MiddleCutAtEnd", SliceCase::Middle, 5, 10, "ef"},
+                                         SliceCase{"MiddleLastByte", SliceCase::Middle, 6, 1, "f"},
+                                         SliceCase{"MiddleStartZero", SliceCase::Middle, 0, 2, ""},
+                                         SliceCase{"MiddleStartPastEnd", SliceCase::Middle, 7, 1, ""},
+                                         SliceCase{"MiddleCountZero", SliceCase::Middle, 2, 0, ""},
+                                         SliceCase{"MiddleCountNegative", SliceCase::Middle, 2, -1, ""}),
+                         CaseName<SliceCase>);
 
-TEST(TextLengthTest, CountsBytes) {
+TEST(TextLengthTest, CountsBytes)
+{
     EXPECT_EQ(GetTextLength(""), 0);
-    EXPECT_EQ(GetTextLength("\xD6\xD0\xCE\xC4" "ab"), 6);
+    EXPECT_EQ(GetTextLength("\xD6\xD0\xCE\xC4"
+                            "ab"),
+              6);
     EXPECT_EQ(GetTextLength(std::string("a\0b", 3)), 3);
 }
 
@@ -178,7 +197,8 @@ struct SplitCase {
 
 class SplitTextTest : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitTextTest, Splits) {
+TEST_P(SplitTextTest, Splits)
+{
     const SplitCase& c = GetParam();
     EXPECT_EQ(SplitText(c.text, c.delimiter, c.maxParts), c.expected);
 }
@@ -188,20 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SplitCase{"AllParts", "a,b,c", ",", -1, {"a", "b", "c"}},
         SplitCase{"OnePartBeforeFirstDelimiter", "a,b,c", ",", 1, {"a"}},
-        SplitCase{"TwoParts", "a,b,c", ",", 2, {"a", "b"}},
-        SplitCase{"OnePartNoDelimiter", "abc", ",", 1, {"abc"}},
-        SplitCase{"OnePartQuoteAtStart", "\"x\"", "\"", 1, {""}},
-        SplitCase{"EmptyTextNoPart", "", ",", -1, {}},
-        SplitCase{"EmptyTextNoPartWithLimit", "", ",", 1, {}},
-        SplitCase{"ZeroPartsAsked", "a,b", ",", 0, {}},
+        SplitCase{"TwoParts", "a,b,c", ",", 2, {"a", "b"}}, SplitCase{"OnePartNoDelimiter", "abc", ",", 1, {"abc"}},
+        SplitCase{"OnePartQuoteAtStart", "\"x\"", "\"", 1, {""}}, SplitCase{"EmptyTextNoPart", "", ",", -1, {}},
+        SplitCase{"EmptyTextNoPartWithLimit", "", ",", 1, {}}, SplitCase{"ZeroPartsAsked", "a,b", ",", 0, {}},
         SplitCase{"EmptyPartsKept", "a,,b,", ",", -1, {"a", "", "b", ""}},
-        SplitCase{"LeadingDelimiter", ",a", ",", -1, {"", "a"}},
-        SplitCase{"OnlyDelimiter", ",", ",", -1, {"", ""}},
+        SplitCase{"LeadingDelimiter", ",a", ",", -1, {"", "a"}}, SplitCase{"OnlyDelimiter", ",", ",", -1, {"", ""}},
         SplitCase{"LineBreaks", "1\r\n2\r\n3", "\r\n", -1, {"1", "2", "3"}},
         // 81 7C is one character whose tail byte is '|'.
         SplitCase{"DelimiterNotTakenFromTrailByte", "\x81||x", "|", -1, {"\x81|", "x"}},
         SplitCase{"OnlyTrailBytesNoSplit", "\x81|\x81|", "|", -1, {"\x81|\x81|"}},
-        SplitCase{"ChineseDelimiter", "a\xA1\xA1" "b", "\xA1\xA1", -1, {"a", "b"}},
+        SplitCase{"ChineseDelimiter",
+                  "a\xA1\xA1"
+                  "b",
+                  "\xA1\xA1",
+                  -1,
+                  {"a", "b"}},
         SplitCase{"EmptyDelimiterSplitsAtComma", "a,b c", "", -1, {"a", "b c"}}),
     CaseName<SplitCase>);
 
@@ -217,26 +238,29 @@ class TrimBothEndsTest : public testing::TestWithParam<TrimCase> {};
 
 TEST_P(TrimBothEndsTest, Trims) { EXPECT_EQ(TrimBothEnds(GetParam().text), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TrimBothEndsTest,
-    testing::Values(
-        TrimCase{"AsciiSpaces", "  abc  ", "abc"},
-        TrimCase{"FullWidthSpaces", "\xA1\xA1 abc\xA1\xA1 \xA1\xA1", "abc"},
-        TrimCase{"InnerSpacesStay", " a b\xA1\xA1" "c ", "a b\xA1\xA1" "c"},
-        TrimCase{"TabsAndLineBreaksStay", "\tabc\r\n", "\tabc\r\n"},
-        TrimCase{"SpaceThenTab", " \tabc\n ", "\tabc\n"},
-        TrimCase{"OnlySpaces", " \xA1\xA1  ", ""},
-        TrimCase{"Empty", "", ""},
-        // 啊 ends in A1: it and the next A1 are not a full-width space.
-        TrimCase{"CharacterEndingInA1ThenFullWidthSpace", " \xB0\xA1\xA1\xA1", "\xB0\xA1"},
-        TrimCase{"CharacterEndingInA1ThenSpace", "\xB0\xA1 ", "\xB0\xA1"},
-        TrimCase{"CharacterEndingInA1ThenLoneA1", "\xB0\xA1\xA1", "\xB0\xA1\xA1"},
-        TrimCase{"FullWidthSpaceThenLoneA1", "\xA1\xA1\xA1", "\xA1"}),
-    CaseName<TrimCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, TrimBothEndsTest,
+                         testing::Values(TrimCase{"AsciiSpaces", "  abc  ", "abc"},
+                                         TrimCase{"FullWidthSpaces", "\xA1\xA1 abc\xA1\xA1 \xA1\xA1", "abc"},
+                                         TrimCase{"InnerSpacesStay",
+                                                  " a b\xA1\xA1"
+                                                  "c ",
+                                                  "a b\xA1\xA1"
+                                                  "c"},
+                                         TrimCase{"TabsAndLineBreaksStay", "\tabc\r\n", "\tabc\r\n"},
+                                         TrimCase{"SpaceThenTab", " \tabc\n ", "\tabc\n"},
+                                         TrimCase{"OnlySpaces", " \xA1\xA1  ", ""}, TrimCase{"Empty", "", ""},
+                                         // 啊 ends in A1: it and the next A1 are not a full-width space.
+                                         TrimCase{"CharacterEndingInA1ThenFullWidthSpace", " \xB0\xA1\xA1\xA1",
+                                                  "\xB0\xA1"},
+                                         TrimCase{"CharacterEndingInA1ThenSpace", "\xB0\xA1 ", "\xB0\xA1"},
+                                         TrimCase{"CharacterEndingInA1ThenLoneA1", "\xB0\xA1\xA1", "\xB0\xA1\xA1"},
+                                         TrimCase{"FullWidthSpaceThenLoneA1", "\xA1\xA1\xA1", "\xA1"}),
+                         CaseName<TrimCase>);
 
 // ---- JoinTexts / CompareTexts ----
 
-TEST(JoinTextsTest, ConcatenatesBytes) {
+TEST(JoinTextsTest, ConcatenatesBytes)
+{
     EXPECT_EQ(JoinTexts({}), "");
     EXPECT_EQ(JoinTexts({"a", "", "\xD6\xD0", std::string_view("\0b", 2)}), std::string("a\xD6\xD0\0b", 5));
 }
@@ -251,7 +275,8 @@ struct CompareCase {
 
 class CompareTextsTest : public testing::TestWithParam<CompareCase> {};
 
-TEST_P(CompareTextsTest, OrdersBytes) {
+TEST_P(CompareTextsTest, OrdersBytes)
+{
     const CompareCase& c = GetParam();
     const int r = CompareTexts(c.a, c.b, c.ignoreCase);
     EXPECT_EQ((r > 0) - (r < 0), c.expectedSign);
@@ -278,16 +303,12 @@ struct RealTextCase {
 
 class RealToTextTest : public testing::TestWithParam<RealTextCase> {};
 
-TEST_P(RealToTextTest, ThirteenSignificantDigits) {
-    EXPECT_EQ(ConvertToText(GetParam().value), GetParam().expected);
-}
+TEST_P(RealToTextTest, ThirteenSignificantDigits) { EXPECT_EQ(ConvertToText(GetParam().value), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RealToTextTest,
-    testing::Values(RealTextCase{"Whole", 490.0, "490"},
-                    RealTextCase{"Half", 485.5, "485.5"},
-                    RealTextCase{"NegativeWhole", -100.0, "-100"},
-                    RealTextCase{"OneTenth", 0.1, "0.1"},
+    testing::Values(RealTextCase{"Whole", 490.0, "490"}, RealTextCase{"Half", 485.5, "485.5"},
+                    RealTextCase{"NegativeWhole", -100.0, "-100"}, RealTextCase{"OneTenth", 0.1, "0.1"},
                     RealTextCase{"ThirteenDigits", 1234567890123.0, "1234567890123"},
                     RealTextCase{"ThirteenDigitsNegative", -1234567890123.0, "-1234567890123"},
                     RealTextCase{"FourteenthDigitRoundedAway", 1234567890123.4, "1234567890123"},
@@ -295,14 +316,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RealTextCase{"OneThird", 1.0 / 3.0, "0.3333333333333"},
                     RealTextCase{"TwoThirdsRoundsUp", 2.0 / 3.0, "0.6666666666667"},
                     RealTextCase{"HundredThirds", 100.0 / 3.0, "33.33333333333"},
-                    RealTextCase{"RoundsUpToWhole", 9.99999999999999, "10"},
-                    RealTextCase{"Zero", 0.0, "0"},
-                    RealTextCase{"NegativeZero", -0.0, "0"},
-                    RealTextCase{"SmallPlain", 0.0001, "0.0001"},
+                    RealTextCase{"RoundsUpToWhole", 9.99999999999999, "10"}, RealTextCase{"Zero", 0.0, "0"},
+                    RealTextCase{"NegativeZero", -0.0, "0"}, RealTextCase{"SmallPlain", 0.0001, "0.0001"},
                     // Never an exponent: plain digits, rounded to 13 significant ones.
                     RealTextCase{"FourteenDigitsRoundedToPlain", 12345678901234.0, "12345678901230"},
-                    RealTextCase{"Huge", 1e20, "100000000000000000000"},
-                    RealTextCase{"Tiny", 0.00001, "0.00001"},
+                    RealTextCase{"Huge", 1e20, "100000000000000000000"}, RealTextCase{"Tiny", 0.00001, "0.00001"},
                     RealTextCase{"TinyNegativeFraction", -1.5e-7, "-0.00000015"},
                     RealTextCase{"Largest", std::numeric_limits<double>::max(),
                                  "1797693134862" + std::string(296, '0')},
@@ -311,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RealTextCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-inf"}),
     CaseName<RealTextCase>);
 
-TEST(TruncateToInt64Test, TowardZeroAndHeldAtTheEnds) {
+TEST(TruncateToInt64Test, TowardZeroAndHeldAtTheEnds)
+{
     struct Case {
         const char* name;
         double value;
@@ -336,7 +355,8 @@ TEST(TruncateToInt64Test, TowardZeroAndHeldAtTheEnds) {
     }
 }
 
-TEST(ConvertToTextTest, Integers) {
+TEST(ConvertToTextTest, Integers)
+{
     EXPECT_EQ(ConvertToText(std::int64_t{0}), "0");
     EXPECT_EQ(ConvertToText(std::int64_t{-5}), "-5");
     EXPECT_EQ(ConvertToText(kInt64Min), "-9223372036854775808");
@@ -345,14 +365,16 @@ TEST(ConvertToTextTest, Integers) {
     EXPECT_EQ(ConvertToText(std::numeric_limits<int>::min()), "-2147483648");
 }
 
-TEST(ConvertToTextTest, ByteSetStopsAtFirstZero) {
+TEST(ConvertToTextTest, ByteSetStopsAtFirstZero)
+{
     EXPECT_EQ(ConvertToText(ByteSet{'a', 'b', 0, 'c'}), "ab");
     EXPECT_EQ(ConvertToText(ByteSet{0, 'a'}), "");
     EXPECT_EQ(ConvertToText(ByteSet{}), "");
     EXPECT_EQ(ConvertToText(ByteSet{0xB0, 0xA1, 'x'}), "\xB0\xA1x");
 }
 
-TEST(BytesTest, KeepEveryByte) {
+TEST(BytesTest, KeepEveryByte)
+{
     const std::string text("a\0\xB0", 3);
     EXPECT_EQ(ToBytes(text), (ByteSet{'a', 0, 0xB0}));
     EXPECT_EQ(FromBytes(ByteSet{'a', 0, 0xB0}), text);
@@ -369,7 +391,8 @@ struct NumberCase {
 
 class ConvertToNumberTest : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(ConvertToNumberTest, ReadsLeadingNumber) {
+TEST_P(ConvertToNumberTest, ReadsLeadingNumber)
+{
     EXPECT_DOUBLE_EQ(ConvertToNumber(GetParam().text), GetParam().expected);
 }
 
@@ -378,28 +401,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NumberCase{"FullWidthDigits", "\xA3\xB1\xA3\xB2\xA3\xB3", 123},
                     NumberCase{"FullWidthMinus", "\xA3\xAD\xA3\xB5", -5},
                     NumberCase{"FullWidthPlusAndPoint", "\xA3\xAB\xA3\xB4\xA3\xAE\xA3\xB5", 4.5},
-                    NumberCase{"FullWidthThenAscii", "\xA3\xB1" "2", 12},
-                    NumberCase{"TrailingLetters", "12abc", 12},
-                    NumberCase{"TrailingUnit", "485.5px", 485.5},
-                    NumberCase{"NoNumber", "abc", 0},
-                    NumberCase{"LeadingSpace", " 7", 7},
-                    NumberCase{"LeadingTabAndSpace", "\t -3.25x", -3.25},
-                    NumberCase{"PlusSign", "+4", 4},
-                    NumberCase{"FractionOnly", ".5", 0.5},
-                    NumberCase{"NegativeFractionOnly", "-.25", -0.25},
-                    NumberCase{"PointWithoutFraction", "5.", 5},
-                    NumberCase{"StopsAtSpace", "12 34", 12},
-                    NumberCase{"SignOnly", "-", 0},
-                    NumberCase{"PointOnly", ".", 0},
-                    NumberCase{"DoubleSign", "--5", 0},
-                    NumberCase{"Empty", "", 0},
-                    NumberCase{"NoHex", "0x1F", 0},
-                    NumberCase{"NoInfinity", "inf", 0},
-                    NumberCase{"NoNan", "nan", 0},
-                    NumberCase{"NoExponent", "1e3", 1}),
+                    NumberCase{"FullWidthThenAscii",
+                               "\xA3\xB1"
+                               "2",
+                               12},
+                    NumberCase{"TrailingLetters", "12abc", 12}, NumberCase{"TrailingUnit", "485.5px", 485.5},
+                    NumberCase{"NoNumber", "abc", 0}, NumberCase{"LeadingSpace", " 7", 7},
+                    NumberCase{"LeadingTabAndSpace", "\t -3.25x", -3.25}, NumberCase{"PlusSign", "+4", 4},
+                    NumberCase{"FractionOnly", ".5", 0.5}, NumberCase{"NegativeFractionOnly", "-.25", -0.25},
+                    NumberCase{"PointWithoutFraction", "5.", 5}, NumberCase{"StopsAtSpace", "12 34", 12},
+                    NumberCase{"SignOnly", "-", 0}, NumberCase{"PointOnly", ".", 0}, NumberCase{"DoubleSign", "--5", 0},
+                    NumberCase{"Empty", "", 0}, NumberCase{"NoHex", "0x1F", 0}, NumberCase{"NoInfinity", "inf", 0},
+                    NumberCase{"NoNan", "nan", 0}, NumberCase{"NoExponent", "1e3", 1}),
     CaseName<NumberCase>);
 
-TEST(ConvertToNumberRangeTest, OutOfRangeIsHarmless) {
+TEST(ConvertToNumberRangeTest, OutOfRangeIsHarmless)
+{
     const std::string huge = "1" + std::string(400, '0');
     EXPECT_EQ(ConvertToNumber(huge), std::numeric_limits<double>::infinity());
     EXPECT_EQ(ConvertToNumber("-" + huge), -std::numeric_limits<double>::infinity());
@@ -418,14 +435,10 @@ TEST_P(ConvertToIntTest, TruncatesAndClamps) { EXPECT_EQ(ConvertToInt(GetParam()
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertToIntTest,
-    testing::Values(IntCase{"TruncatesPositive", "3.9", 3},
-                    IntCase{"TruncatesTowardZero", "-3.9", -3},
-                    IntCase{"NegativeHalfIsZero", "-0.5", 0},
-                    IntCase{"FullWidthMinus", "\xA3\xAD\xA3\xB5", -5},
-                    IntCase{"LeadingSpace", " 42", 42},
-                    IntCase{"TrailingUnit", "12px", 12},
-                    IntCase{"NoNumber", "abc", 0},
-                    IntCase{"NinesBelowOneStayZero", "0.99999999999999999999", 0},
+    testing::Values(IntCase{"TruncatesPositive", "3.9", 3}, IntCase{"TruncatesTowardZero", "-3.9", -3},
+                    IntCase{"NegativeHalfIsZero", "-0.5", 0}, IntCase{"FullWidthMinus", "\xA3\xAD\xA3\xB5", -5},
+                    IntCase{"LeadingSpace", " 42", 42}, IntCase{"TrailingUnit", "12px", 12},
+                    IntCase{"NoNumber", "abc", 0}, IntCase{"NinesBelowOneStayZero", "0.99999999999999999999", 0},
                     IntCase{"Largest", "9223372036854775807", kInt64Max},
                     IntCase{"OnePastLargest", "9223372036854775808", kInt64Max},
                     IntCase{"FarPastLargest", "99999999999999999999999", kInt64Max},
@@ -435,7 +448,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Colours, hex, bits ----
 
-TEST(ConvertToBytesTest, RedGreenBlueZero) {
+TEST(ConvertToBytesTest, RedGreenBlueZero)
+{
     EXPECT_EQ(ConvertToBytes(0x00332211u), (ByteSet{0x11, 0x22, 0x33, 0x00}));
     EXPECT_EQ(ConvertToBytes(0x00FFFF00u), (ByteSet{0x00, 0xFF, 0xFF, 0x00}));
     EXPECT_EQ(ConvertToBytes(0u), (ByteSet{0, 0, 0, 0}));
@@ -453,22 +467,19 @@ class FormatHexTextTest : public testing::TestWithParam<HexCase> {};
 
 TEST_P(FormatHexTextTest, UpperCaseNoPadding) { EXPECT_EQ(FormatHexText(GetParam().n), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatHexTextTest,
-                         testing::Values(HexCase{"Zero", 0, "0"},
-                                         HexCase{"OneDigit", 10, "A"},
-                                         HexCase{"Byte", 255, "FF"},
-                                         HexCase{"NoLeadingZeros", 0x00FFFF, "FFFF"},
-                                         HexCase{"SixDigits", 0xFF8000, "FF8000"},
-                                         HexCase{"Mixed", 0x1234ABCD, "1234ABCD"},
-                                         HexCase{"Past32Bits", 0x100000000, "100000000"},
-                                         HexCase{"MinusOne32Bit", -1, "FFFFFFFF"},
-                                         HexCase{"Smallest32Bit", -2147483648LL, "80000000"},
-                                         HexCase{"Below32Bit", -2147483649LL, "FFFFFFFF7FFFFFFF"},
-                                         HexCase{"Smallest64Bit", kInt64Min, "8000000000000000"},
-                                         HexCase{"Largest64Bit", kInt64Max, "7FFFFFFFFFFFFFFF"}),
-                         CaseName<HexCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatHexTextTest,
+    testing::Values(HexCase{"Zero", 0, "0"}, HexCase{"OneDigit", 10, "A"}, HexCase{"Byte", 255, "FF"},
+                    HexCase{"NoLeadingZeros", 0x00FFFF, "FFFF"}, HexCase{"SixDigits", 0xFF8000, "FF8000"},
+                    HexCase{"Mixed", 0x1234ABCD, "1234ABCD"}, HexCase{"Past32Bits", 0x100000000, "100000000"},
+                    HexCase{"MinusOne32Bit", -1, "FFFFFFFF"}, HexCase{"Smallest32Bit", -2147483648LL, "80000000"},
+                    HexCase{"Below32Bit", -2147483649LL, "FFFFFFFF7FFFFFFF"},
+                    HexCase{"Smallest64Bit", kInt64Min, "8000000000000000"},
+                    HexCase{"Largest64Bit", kInt64Max, "7FFFFFFFFFFFFFFF"}),
+    CaseName<HexCase>);
 
-TEST(BitsTest, AndAndRemainder) {
+TEST(BitsTest, AndAndRemainder)
+{
     EXPECT_EQ(AndBits(0xFF00, 0x0FF0), 0x0F00);
     EXPECT_EQ(AndBits(-1, 0xFF), 0xFF);
     EXPECT_EQ(ComputeRemainder(7, 3), 1);
@@ -483,15 +494,19 @@ TEST(BitsTest, AndAndRemainder) {
 
 // ---- Random numbers ----
 
-TEST(RandomTest, FixedSeedRepeats) {
+TEST(RandomTest, FixedSeedRepeats)
+{
     SetRandomSeed(12345);
     std::vector<std::int64_t> first;
-    for (int i = 0; i < 20; ++i) first.push_back(GetRandomNumber(0, 1000000));
+    for (int i = 0; i < 20; ++i)
+        first.push_back(GetRandomNumber(0, 1000000));
     SetRandomSeed(12345);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(GetRandomNumber(0, 1000000), first[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(GetRandomNumber(0, 1000000), first[static_cast<std::size_t>(i)]);
 }
 
-TEST(RandomTest, BothEndsIncludedAndSwapped) {
+TEST(RandomTest, BothEndsIncludedAndSwapped)
+{
     SetRandomSeed(7);
     bool seen[7] = {};
     for (int i = 0; i < 2000; ++i) {
@@ -500,12 +515,14 @@ TEST(RandomTest, BothEndsIncludedAndSwapped) {
         ASSERT_LE(n, 6);
         seen[n] = true;
     }
-    for (int v = 1; v <= 6; ++v) EXPECT_TRUE(seen[v]) << v;
+    for (int v = 1; v <= 6; ++v)
+        EXPECT_TRUE(seen[v]) << v;
     EXPECT_EQ(GetRandomNumber(9, 9), 9);
     EXPECT_EQ(GetRandomNumber(-3, -3), -3);
 }
 
-TEST(RandomTest, ClockSeedAndFullRange) {
+TEST(RandomTest, ClockSeedAndFullRange)
+{
     SetRandomSeed();
     for (int i = 0; i < 100; ++i) {
         const std::int64_t n = GetRandomNumber(-5, 5);
@@ -517,7 +534,8 @@ TEST(RandomTest, ClockSeedAndFullRange) {
 
 // A test sets the numbers a handler draws and sees the bounds it asked for; seeding
 // from the clock in between changes neither.
-TEST(RandomTest, ScriptAnswersInOrderRecordsBoundsAndOutlivesSeeding) {
+TEST(RandomTest, ScriptAnswersInOrderRecordsBoundsAndOutlivesSeeding)
+{
     RandomNumberScript script;
     script.results = {3, 12};
     SetRandomNumberScriptForTests(&script);
@@ -545,25 +563,27 @@ struct ConversionCase {
 
 class ConversionTest : public testing::TestWithParam<ConversionCase> {};
 
-TEST_P(ConversionTest, BothWaysAndBack) {
+TEST_P(ConversionTest, BothWaysAndBack)
+{
     const ConversionCase& c = GetParam();
     EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8);
     EXPECT_EQ(Utf8ToGbk(c.utf8), c.gbk);
     EXPECT_EQ(Utf8ToGbk(GbkToUtf8(c.gbk)), c.gbk);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Valid, ConversionTest,
-    testing::Values(ConversionCase{"Empty", "", ""},
-                    ConversionCase{"AsciiAndLineBreaks", "a<b>\r\n\t\\\"", "a<b>\r\n\t\\\""},
-                    ConversionCase{"Chinese", "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87"},
-                    ConversionCase{"FullWidthSpace", "\xA1\xA1", "\xE3\x80\x80"},
-                    ConversionCase{"FullWidthDigit", "\xA3\xB1", "\xEF\xBC\x91"},
-                    ConversionCase{"EmojiFourBytes", "x\x94\x39\xFC\x36y", "x\xF0\x9F\x98\x80y"},
-                    ConversionCase{"ZeroByteKept", std::string("a\0\xD6\xD0", 4), std::string("a\0\xE4\xB8\xAD", 5)}),
-    CaseName<ConversionCase>);
+INSTANTIATE_TEST_SUITE_P(Valid, ConversionTest,
+                         testing::Values(ConversionCase{"Empty", "", ""},
+                                         ConversionCase{"AsciiAndLineBreaks", "a<b>\r\n\t\\\"", "a<b>\r\n\t\\\""},
+                                         ConversionCase{"Chinese", "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87"},
+                                         ConversionCase{"FullWidthSpace", "\xA1\xA1", "\xE3\x80\x80"},
+                                         ConversionCase{"FullWidthDigit", "\xA3\xB1", "\xEF\xBC\x91"},
+                                         ConversionCase{"EmojiFourBytes", "x\x94\x39\xFC\x36y", "x\xF0\x9F\x98\x80y"},
+                                         ConversionCase{"ZeroByteKept", std::string("a\0\xD6\xD0", 4),
+                                                        std::string("a\0\xE4\xB8\xAD", 5)}),
+                         CaseName<ConversionCase>);
 
-TEST(GbkLiteralTest, SourceLiteralBecomesGbk) {
+TEST(GbkLiteralTest, SourceLiteralBecomesGbk)
+{
     EXPECT_EQ("中文"_gbk, "\xD6\xD0\xCE\xC4");
     EXPECT_EQ("宽度"_gbk, "\xBF\xED\xB6\xC8");
     EXPECT_EQ("高度"_gbk, "\xB8\xDF\xB6\xC8");
@@ -578,20 +598,20 @@ struct BadInputCase {
 
 class BadGbkTest : public testing::TestWithParam<BadInputCase> {};
 
-TEST_P(BadGbkTest, BadBytesBecomeReplacementCharacter) {
-    EXPECT_EQ(GbkToUtf8(GetParam().input), GetParam().expected);
-}
+TEST_P(BadGbkTest, BadBytesBecomeReplacementCharacter) { EXPECT_EQ(GbkToUtf8(GetParam().input), GetParam().expected); }
 
 #define FFFD "\xEF\xBF\xBD"
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadGbkTest,
-    testing::Values(BadInputCase{"ByteFF", "a\xFF" "b", "a" FFFD "b"},
-                    BadInputCase{"Byte80", "\x80", FFFD},
-                    BadInputCase{"LeadByteCutOff", "a\xB0", "a" FFFD},
-                    BadInputCase{"LeadByteBeforeSpace", "\xB0 x", FFFD " x"},
-                    BadInputCase{"FourByteFormCutOff", "a\x81\x30", "a" FFFD "0"},
-                    BadInputCase{"GoodTextAfterBadByte", "\xFF\xD6\xD0", FFFD "\xE4\xB8\xAD"}),
-    CaseName<BadInputCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, BadGbkTest,
+                         testing::Values(BadInputCase{"ByteFF",
+                                                      "a\xFF"
+                                                      "b",
+                                                      "a" FFFD "b"},
+                                         BadInputCase{"Byte80", "\x80", FFFD},
+                                         BadInputCase{"LeadByteCutOff", "a\xB0", "a" FFFD},
+                                         BadInputCase{"LeadByteBeforeSpace", "\xB0 x", FFFD " x"},
+                                         BadInputCase{"FourByteFormCutOff", "a\x81\x30", "a" FFFD "0"},
+                                         BadInputCase{"GoodTextAfterBadByte", "\xFF\xD6\xD0", FFFD "\xE4\xB8\xAD"}),
+                         CaseName<BadInputCase>);
 #undef FFFD
 
 class BadUtf8Test : public testing::TestWithParam<BadInputCase> {};
@@ -600,11 +620,12 @@ TEST_P(BadUtf8Test, BadBytesBecomeQuestionMarks) { EXPECT_EQ(Utf8ToGbk(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadUtf8Test,
-    testing::Values(BadInputCase{"ByteFF", "a\xFF" "b", "a?b"},
-                    BadInputCase{"StrayContinuation", "\x80", "?"},
-                    BadInputCase{"CharacterCutOff", "\xE4\xB8", "??"},
-                    BadInputCase{"OverlongSlash", "\xC0\xAF", "??"},
-                    BadInputCase{"Surrogate", "\xED\xA0\x80", "???"},
+    testing::Values(BadInputCase{"ByteFF",
+                                 "a\xFF"
+                                 "b",
+                                 "a?b"},
+                    BadInputCase{"StrayContinuation", "\x80", "?"}, BadInputCase{"CharacterCutOff", "\xE4\xB8", "??"},
+                    BadInputCase{"OverlongSlash", "\xC0\xAF", "??"}, BadInputCase{"Surrogate", "\xED\xA0\x80", "???"},
                     BadInputCase{"PastLastCodePoint", "\xF4\x90\x80\x80", "????"},
                     BadInputCase{"GoodTextAroundBadByte", "\xE4\xB8\xAD\xFF\xE6\x96\x87", "\xD6\xD0?\xCE\xC4"}),
     CaseName<BadInputCase>);

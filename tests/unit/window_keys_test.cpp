@@ -104,8 +104,7 @@ TEST_F(WindowKeysTest, ScreenPixelsComeFromTheHostOrNotAtAll)
     };
     EXPECT_EQ(GetScreenPixel(0x12, 0x3456), 0x123456);
     EXPECT_EQ(GetScreenPixel(-1, 5), std::nullopt);
-    EXPECT_EQ(host.pixelReads,
-              (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 2}, {0x12, 0x3456}, {-1, 5}}));
+    EXPECT_EQ(host.pixelReads, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 2}, {0x12, 0x3456}, {-1, 5}}));
 }
 
 }  // namespace

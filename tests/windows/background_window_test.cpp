@@ -50,18 +50,18 @@ TEST_P(BackgroundLayouts, FillsTheAddressIntoTheLayoutsRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BackgroundLayouts,
-    ::testing::Values(
-        LayoutCase{"FixedBackground", 1, "http://img.test/bg.jpg",
-                   "body{background-image:url(http://img.test/bg.jpg);background-repeat:no-repeat;"
-                   "background-position:center;background-attachment:fixed;}"},
-        LayoutCase{"RepeatVertically", 2, "A", "body{background:url(A) repeat-y center 0 ;}"},
-        LayoutCase{"RepeatBothWays", 3, "A", "body{background:url(A) repeat center 0 ;}"},
-        LayoutCase{"ScrollWithPage", 4, "A", "body{background:url(A) no-repeat center 0 ;}"},
-        LayoutCase{"BelowShopSign", 5, "A", "body{background:url(A) no-repeat center 114px ;}"},
-        LayoutCase{"EmptyAddress", 5, "", "body{background:url() no-repeat center 114px ;}"},
-        LayoutCase{"AddressKeptAsTyped", 3, " a b\"c ", "body{background:url( a b\"c ) repeat center 0 ;}"},
-        LayoutCase{"AddressHoldingThePlaceholderWord", 2, "http://x/地址.jpg",
-                   "body{background:url(http://x/地址.jpg) repeat-y center 0 ;}"}),
+    ::testing::Values(LayoutCase{"FixedBackground", 1, "http://img.test/bg.jpg",
+                                 "body{background-image:url(http://img.test/bg.jpg);background-repeat:no-repeat;"
+                                 "background-position:center;background-attachment:fixed;}"},
+                      LayoutCase{"RepeatVertically", 2, "A", "body{background:url(A) repeat-y center 0 ;}"},
+                      LayoutCase{"RepeatBothWays", 3, "A", "body{background:url(A) repeat center 0 ;}"},
+                      LayoutCase{"ScrollWithPage", 4, "A", "body{background:url(A) no-repeat center 0 ;}"},
+                      LayoutCase{"BelowShopSign", 5, "A", "body{background:url(A) no-repeat center 114px ;}"},
+                      LayoutCase{"EmptyAddress", 5, "", "body{background:url() no-repeat center 114px ;}"},
+                      LayoutCase{"AddressKeptAsTyped", 3, " a b\"c ",
+                                 "body{background:url( a b\"c ) repeat center 0 ;}"},
+                      LayoutCase{"AddressHoldingThePlaceholderWord", 2, "http://x/地址.jpg",
+                                 "body{background:url(http://x/地址.jpg) repeat-y center 0 ;}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackgroundWindowTest, TemplatesHaveTheirStoredLengthsAndPlaceholderPositions)

@@ -48,17 +48,14 @@ public:
     }
 };
 
-using test_support::kNotFoundPage;
 using test_support::AsString;
 using test_support::DeadPort;
+using test_support::kNotFoundPage;
 
 // Parameterised cases print as their name.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 template <typename Info>
 std::string CaseName(const Info& info)
@@ -69,35 +66,42 @@ std::string CaseName(const Info& info)
 // ---- The code as the templates give it, typed out again from their lines ----
 
 struct Frame {
-    std::string outerHeight = "490";      // line 1
-    std::string effect = "scrollx";       // line 2
-    std::string easing = "easeOutStrong"; // line 2
-    std::string interval = "5";           // line 2
-    std::string versionWidth = "950";     // line 2
-    std::string height = "500";           // lines 2 and 3
-    std::string width = "1920";           // line 3
-    std::string left = "-485";            // line 3, what stands after "left:"
-    std::string slides;                   // line 5, between its four and two spaces
-    std::string navigation;               // line 8, between its two spaces and one space
+    std::string outerHeight = "490";       // line 1
+    std::string effect = "scrollx";        // line 2
+    std::string easing = "easeOutStrong";  // line 2
+    std::string interval = "5";            // line 2
+    std::string versionWidth = "950";      // line 2
+    std::string height = "500";            // lines 2 and 3
+    std::string width = "1920";            // line 3
+    std::string left = "-485";             // line 3, what stands after "left:"
+    std::string slides;                    // line 5, between its four and two spaces
+    std::string navigation;                // line 8, between its two spaces and one space
 };
 
 std::string CarouselCode(const Frame& f)
 {
-    return "<div style=\"height:" + f.outerHeight + "px;border: none;\">\r\n"
+    return "<div style=\"height:" + f.outerHeight +
+           "px;border: none;\">\r\n"
            "    <div class=\"J_TWidget footer-more-trigger sn-simple-logo\" data-widget-config=\"{'navCls':'lumaro_nav',"
-           "'contentCls':'lumaro_content','effect':'" + f.effect + "','easing':'" + f.easing + "','interval':" +
-           f.interval + ",'circular': true,'prevBtnCls':'mall-prev','nextBtnCls':'mall-next','disableBtnCls':'disable',"
+           "'contentCls':'lumaro_content','effect':'" +
+           f.effect + "','easing':'" + f.easing + "','interval':" + f.interval +
+           ",'circular': true,'prevBtnCls':'mall-prev','nextBtnCls':'mall-next','disableBtnCls':'disable',"
            "'duration':0.5,'autoplay':true,'delay':0.1,'activeTriggerCls':'hidden'}\" data-widget-type=\"Carousel\" "
-           "style=\"z-index:99;margin:0;padding:0;border:none;left:auto;top:auto;right:auto;width:" + f.versionWidth +
-           "px;height:" + f.height + "px;\">\r\n"
+           "style=\"z-index:99;margin:0;padding:0;border:none;left:auto;top:auto;right:auto;width:" +
+           f.versionWidth + "px;height:" + f.height +
+           "px;\">\r\n"
            "       <div class=\"lumaro_kuang clearfix footer-more-trigger sn-simple-logo\" style=\"z-index:99;width:" +
            f.width + "px;height:" + f.height + "px;margin:0;padding:0;border:0;left:" + f.left +
            "px;top:0px;right:auto;overflow:hidden;border: none;\">\r\n"
            "   <ul class=\"lumaro_content\" style=\"border: none;z-index:30;\">\r\n"
-           "    " + f.slides + "  \r\n"
+           "    " +
+           f.slides +
+           "  \r\n"
            "</ul>     \r\n"
            "\r\n"
-           "  " + f.navigation + " \r\n"
+           "  " +
+           f.navigation +
+           " \r\n"
            "\r\n"
            "        </div>\r\n"
            "    </div>\r\n"
@@ -115,21 +119,27 @@ std::string HandleBlock(const std::string& url, int slides)
 {
     std::string active, normal;
     for (int k = 0; k < slides; ++k) {
-        active += "  <li style=\"display:inline-block;width:14px;cursor:pointer;padding:0px 0px 5px 10px;"
-                  "background:url(" + url + ") no-repeat  0 -20px\" /></li>";
-        normal += "  <li style=\"display:inline-block;width:14px;cursor:pointer;padding:0px 0px 5px 10px;"
-                  "background:url(" + url + ") no-repeat 0px 0px\" /></li>";
+        active +=
+            "  <li style=\"display:inline-block;width:14px;cursor:pointer;padding:0px 0px 5px 10px;"
+            "background:url(" +
+            url + ") no-repeat  0 -20px\" /></li>";
+        normal +=
+            "  <li style=\"display:inline-block;width:14px;cursor:pointer;padding:0px 0px 5px 10px;"
+            "background:url(" +
+            url + ") no-repeat 0px 0px\" /></li>";
     }
     return "  <div class=\"footer-more-trigger sn-simple-logo\" style=\"width:100%;height:auto;margin:0;padding:0px;"
            "border:0;top:auto;left:auto;right:auto;bottom:0px;z-index:35;\">\r\n"
            "            <ul class=\"\" style=\"text-align:center;padding:5px;width:100%;\">\r\n" +
-           active + "\r\n"
+           active +
+           "\r\n"
            "</ul>\r\n"
            "  </div> \r\n"
            " <div class=\"footer-more-trigger sn-simple-logo\" style=\"width:100%;height:auto;margin:0;padding:0px;"
            "border:0;top:auto;left:auto;right:auto;bottom:0px;z-index:36;\">\r\n"
            "            <ul class=\"lumaro_nav\" style=\"text-align:center;padding:5px;width:100%;\">\r\n" +
-           normal + "\r\n"
+           normal +
+           "\r\n"
            "</ul></div> ";
 }
 
@@ -137,14 +147,20 @@ std::string ArrowBlock(const std::string& spacing, const std::string& left, cons
 {
     return "<div class=\"J_TWidget\" data-widget-config=\"{'trigger':'.lumaro_content', 'align':{'node':'.lumaro_kuang', "
            "'offset':[0,-50], 'points':['cc','cc']}}\" data-widget-type=\"Popup\">\r\n"
-           "  <div style=\"width:" + spacing + "px;height:1px;\">\r\n"
+           "  <div style=\"width:" +
+           spacing +
+           "px;height:1px;\">\r\n"
            "    <a class=\"mall-prev footer-more-trigger sn-simple-logo\" style=\"min-width:0;width:auto;margin:0;"
            "padding:0;border: none;left:10px;top:auto;right:auto;cursor:pointer;\">\r\n"
-           "  <img src=\"" + left + "\" />\r\n"
+           "  <img src=\"" +
+           left +
+           "\" />\r\n"
            "  </a>\r\n"
            "  <a class=\"mall-next footer-more-trigger sn-simple-logo\" style=\"min-width:0;width:auto;margin:0;"
            "padding:0;border: none;left:auto;top:auto;right:10px;cursor:pointer;\">\r\n"
-           "  <img src=\"" + right + "\" />\r\n"
+           "  <img src=\"" +
+           right +
+           "\" />\r\n"
            "  </a>\r\n"
            "    </div>\r\n"
            "</div>";
@@ -155,8 +171,10 @@ std::string Thumbnail(const std::string& height, const std::string& colour, cons
 {
     const std::string side = colour + " " + border + "px solid;";
     return "  <img style=\"height:" + height + "px;display:inline-block;border-bottom:" + side + "border-left:" + side +
-           "border-top:" + side + "border-right:" + side + "cursor:pointer;margin:0 5px 0 5px;\" \r\r\n"
-           "src=\"" + address + "\" >";
+           "border-top:" + side + "border-right:" + side +
+           "cursor:pointer;margin:0 5px 0 5px;\" \r\r\n"
+           "src=\"" +
+           address + "\" >";
 }
 
 std::string ThumbnailBlock(const std::string& thumbnails)
@@ -165,13 +183,17 @@ std::string ThumbnailBlock(const std::string& thumbnails)
            "padding:0px;border:0;top:auto;left:auto;right:auto;bottom:0px;z-index:35;border: none;\">\r\n"
            " <div class=\"\" style=\"text-align:center;padding:5px;border: \r\r\n"
            "none;width:100%\">\r\n"
-           "  " + thumbnails + "\r\n"
+           "  " +
+           thumbnails +
+           "\r\n"
            "    </div>  </div>\r\n"
            "     <div class=\"footer-more-trigger sn-simple-logo\" style=\"z-index:99;width:100%;height:auto;margin:0;"
            "padding:0px;border:none;top:auto;left:auto;right:auto;bottom:0px;z-index:36;\">\r\n"
            "  <div \r\r\n"
            "class=\"lumaro_nav\" style=\"text-align:center;padding:5px;width:100%\">\r\n"
-           "  " + thumbnails + "\r\n"
+           "  " +
+           thumbnails +
+           "\r\n"
            "    </div>  </div>";
 }
 
@@ -339,8 +361,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {1},
                      {},
                      {{"图宽", {20}}, {"图高", {34}}, {"链接地址", {66}}, {"图片地址", {102}}}},
-        TemplateCase{"HandleItemActive", HandleItemActive, 139, {1}, {}, {{"控制柄地址", {101}}, {"no-repeat  0 -20px", {113}}}},
-        TemplateCase{"HandleItemNormal", HandleItemNormal, 138, {1}, {}, {{"控制柄地址", {101}}, {"no-repeat 0px 0px", {113}}}},
+        TemplateCase{
+            "HandleItemActive", HandleItemActive, 139, {1}, {}, {{"控制柄地址", {101}}, {"no-repeat  0 -20px", {113}}}},
+        TemplateCase{
+            "HandleItemNormal", HandleItemNormal, 138, {1}, {}, {{"控制柄地址", {101}}, {"no-repeat 0px 0px", {113}}}},
         TemplateCase{"HandleBlock",
                      HandleBlockTemplate,
                      551,
@@ -353,15 +377,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {1, 176, 222, 393, 421, 429, 598, 626, 634, 646},
                      {},
                      {{"箭头间距", {196}}, {"左箭头地址", {405}}, {"右箭头地址", {610}}}},
-        TemplateCase{"ThumbnailItem",
-                     ThumbnailItemTemplate,
-                     232,
-                     {1, 215},
-                     {1},
-                     {{"缩略图高", {22}},
-                      {"颜色", {68, 98, 127, 158}},
-                      {"边框", {73, 103, 132, 163}},
-                      {"缩略图地址", {220}}}},
+        TemplateCase{
+            "ThumbnailItem",
+            ThumbnailItemTemplate,
+            232,
+            {1, 215},
+            {1},
+            {{"缩略图高", {22}}, {"颜色", {68, 98, 127, 158}}, {"边框", {73, 103, 132, 163}}, {"缩略图地址", {220}}}},
         TemplateCase{"ThumbnailBlock",
                      ThumbnailBlockTemplate,
                      602,
@@ -377,8 +399,7 @@ TEST_F(CarouselTest, OpensWithTheDefaultsOfItsLayoutAndCreatedHandler)
     EXPECT_EQ(Items(CarouselWindow, "组合框EX_店铺版本"),
               (std::vector<TextValue>{G("C店专业版"), G("C店基础版"), G("天猫商场")}));
     EXPECT_EQ(Int(CarouselWindow, "组合框EX_店铺版本", PropertyCurrentItem), 1);
-    EXPECT_EQ(Items(CarouselWindow, "组合框EX_轮播张数"),
-              (std::vector<TextValue>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(Items(CarouselWindow, "组合框EX_轮播张数"), (std::vector<TextValue>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(Int(CarouselWindow, "组合框EX_轮播张数", PropertyCurrentItem), 0);
     EXPECT_EQ(Text(CarouselWindow, "组合框EX_轮播张数", PropertyEditText), "0");
     EXPECT_EQ(Items(CarouselWindow, "组合框EX_箭头类型"),
@@ -386,9 +407,15 @@ TEST_F(CarouselTest, OpensWithTheDefaultsOfItsLayoutAndCreatedHandler)
     EXPECT_EQ(Int(CarouselWindow, "组合框EX_箭头类型", PropertyCurrentItem), 2);
 
     const std::map<std::string, std::string> contents = {
-        {"编辑框EX_轮播图宽度", ""}, {"编辑框EX_轮播图高度", ""},   {"编辑框EX_轮播时间", "5"},
-        {"编辑框EX_间隙", "10"},     {"编辑框EX_箭头间距", "980"},   {"编辑框EX_左箭头", "填写左箭头地址"},
-        {"编辑框EX_右箭头", "填写右箭头地址"}, {"编辑框EX_缩略图高", "60"}, {"编辑框EX_缩略图边宽", "2"},
+        {"编辑框EX_轮播图宽度", ""},
+        {"编辑框EX_轮播图高度", ""},
+        {"编辑框EX_轮播时间", "5"},
+        {"编辑框EX_间隙", "10"},
+        {"编辑框EX_箭头间距", "980"},
+        {"编辑框EX_左箭头", "填写左箭头地址"},
+        {"编辑框EX_右箭头", "填写右箭头地址"},
+        {"编辑框EX_缩略图高", "60"},
+        {"编辑框EX_缩略图边宽", "2"},
     };
     for (const auto& [box, text] : contents)
         EXPECT_EQ(U(Text(CarouselWindow, box)), text) << box;
@@ -400,9 +427,9 @@ TEST_F(CarouselTest, OpensWithTheDefaultsOfItsLayoutAndCreatedHandler)
 
     for (const char* on : {"单选框EX_左右轮播", "单选框EX_样式1", "选择框EX_显示箭头"})
         EXPECT_TRUE(IsChecked(on)) << on;
-    for (const char* off : {"单选框EX_上下轮播", "单选框EX_抖动进出", "单选框EX_渐变切换", "单选框EX_无特效",
-                            "单选框EX_样式2", "单选框EX_样式6", "选择框EX_控制柄式", "选择框EX_左右箭头式",
-                            "选择框EX_缩略图式", "选择框EX_自定义箭头"})
+    for (const char* off :
+         {"单选框EX_上下轮播", "单选框EX_抖动进出", "单选框EX_渐变切换", "单选框EX_无特效", "单选框EX_样式2",
+          "单选框EX_样式6", "选择框EX_控制柄式", "选择框EX_左右箭头式", "选择框EX_缩略图式", "选择框EX_自定义箭头"})
         EXPECT_FALSE(IsChecked(off)) << off;
 
     EXPECT_EQ(Page(), 3);
@@ -422,8 +449,8 @@ TEST_F(CarouselTest, OpensWithTheDefaultsOfItsLayoutAndCreatedHandler)
 TEST_F(CarouselTest, TheArrowPageShowsTheArrowTypeUntilCustomArrowsAreTicked)
 {
     Tick("选择框EX_左右箭头式");
-    for (const char* shown : {"选择框EX_显示箭头", "编辑框EX_箭头间距", "标签EX_箭头类型", "组合框EX_箭头类型",
-                              "选择框EX_自定义箭头"})
+    for (const char* shown :
+         {"选择框EX_显示箭头", "编辑框EX_箭头间距", "标签EX_箭头类型", "组合框EX_箭头类型", "选择框EX_自定义箭头"})
         EXPECT_TRUE(Shown(CarouselWindow, shown)) << shown;
     for (const char* hidden : {"标签EX_箭头地址", "编辑框EX_左箭头", "编辑框EX_右箭头"})
         EXPECT_FALSE(Shown(CarouselWindow, hidden)) << hidden;
@@ -431,7 +458,9 @@ TEST_F(CarouselTest, TheArrowPageShowsTheArrowTypeUntilCustomArrowsAreTicked)
 
 TEST_F(CarouselTest, ReopeningLeavesTheImagesFolderAndItsOtherFilesAlone)
 {
-    { std::ofstream(Images() / "keep.txt") << "mine"; }
+    {
+        std::ofstream(Images() / "keep.txt") << "mine";
+    }
     CloseWindow(CarouselWindow);
     Open(CarouselWindow);
     EXPECT_EQ(FileText(Images() / "keep.txt"), "mine");
@@ -540,9 +569,10 @@ TEST_P(CarouselUnreadablePictures, GiveZeroAndKeepWhatCameBack)
     PictureServer server;
     Put(Row(3, 1), server.Url("/pic.jpg"));
     ASSERT_EQ(Width(), "37");
-    const std::string address = c.where == Where::Server     ? server.Url(c.address)
-                                : c.where == Where::DeadPort ? "http://127.0.0.1:" + std::to_string(DeadPort()) + c.address
-                                                             : std::string(c.address);
+    const std::string address = c.where == Where::Server ? server.Url(c.address)
+                                : c.where == Where::DeadPort
+                                    ? "http://127.0.0.1:" + std::to_string(DeadPort()) + c.address
+                                    : std::string(c.address);
     Put(Row(3, 1), address);
     EXPECT_EQ(Width(), "0");
     EXPECT_EQ(Height(), "0");
@@ -552,16 +582,15 @@ TEST_P(CarouselUnreadablePictures, GiveZeroAndKeepWhatCameBack)
     EXPECT_TRUE(host.boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, CarouselUnreadablePictures,
-                         ::testing::Values(UnreadableCase{"NotFoundPageIsTakenAsThePicture", Where::Server,
-                                                          "/missing.jpg", kNotFoundPage},
-                                           UnreadableCase{"DeadPort", Where::DeadPort, "/pic.jpg", ""},
-                                           UnreadableCase{"EmptyBody", Where::Server, "/empty.jpg", ""},
-                                           UnreadableCase{"DeletedText", Where::AsTyped, "", ""},
-                                           UnreadableCase{"FileAddressReadsNothing", Where::AsTyped,
-                                                          "file:///etc/hostname", ""},
-                                           UnreadableCase{"NoScheme", Where::AsTyped, "127.0.0.1/pic.jpg", ""}),
-                         CaseName<::testing::TestParamInfo<UnreadableCase>>);
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CarouselUnreadablePictures,
+    ::testing::Values(UnreadableCase{"NotFoundPageIsTakenAsThePicture", Where::Server, "/missing.jpg", kNotFoundPage},
+                      UnreadableCase{"DeadPort", Where::DeadPort, "/pic.jpg", ""},
+                      UnreadableCase{"EmptyBody", Where::Server, "/empty.jpg", ""},
+                      UnreadableCase{"DeletedText", Where::AsTyped, "", ""},
+                      UnreadableCase{"FileAddressReadsNothing", Where::AsTyped, "file:///etc/hostname", ""},
+                      UnreadableCase{"NoScheme", Where::AsTyped, "127.0.0.1/pic.jpg", ""}),
+    CaseName<::testing::TestParamInfo<UnreadableCase>>);
 
 TEST_F(CarouselTest, ACutJpegMeasuresNothingButIsStillHandedToThePreview)
 {
@@ -878,20 +907,19 @@ TEST_P(CarouselChecks, StopWithTheirMessageAndKeepTheClipboard)
     EXPECT_EQ(host.clipboardWrites.size(), 1u) << "the clipboard keeps the earlier code";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, CarouselChecks,
-    ::testing::Values(CheckCase{"ZeroWithoutStyle", "0", nullptr, kTooFew},
-                      CheckCase{"ZeroWithStyle", "0", "选择框EX_缩略图式", kTooFew},
-                      CheckCase{"OneWithoutStyle", "1", nullptr, kTooFew},
-                      CheckCase{"OneWithStyle", "1", "选择框EX_控制柄式", kTooFew},
-                      CheckCase{"TwoWithoutStyle", "2", nullptr, kNoStyle},
-                      CheckCase{"SixWithoutStyle", "6", nullptr, kNoStyle},
-                      CheckCase{"Seven", "7", "选择框EX_控制柄式", kBadCount},
-                      CheckCase{"TwoAndAHalf", "2.5", "选择框EX_缩略图式", kBadCount},
-                      CheckCase{"JustUnderTwo", "1.99999999", "选择框EX_左右箭头式", kBadCount},
-                      CheckCase{"NineHundredMillion", "999999999", "选择框EX_缩略图式", kBadCount},
-                      CheckCase{"SevenBeforeTheStyleCheck", "7", nullptr, kBadCount}),
-    CaseName<::testing::TestParamInfo<CheckCase>>);
+INSTANTIATE_TEST_SUITE_P(Messages, CarouselChecks,
+                         ::testing::Values(CheckCase{"ZeroWithoutStyle", "0", nullptr, kTooFew},
+                                           CheckCase{"ZeroWithStyle", "0", "选择框EX_缩略图式", kTooFew},
+                                           CheckCase{"OneWithoutStyle", "1", nullptr, kTooFew},
+                                           CheckCase{"OneWithStyle", "1", "选择框EX_控制柄式", kTooFew},
+                                           CheckCase{"TwoWithoutStyle", "2", nullptr, kNoStyle},
+                                           CheckCase{"SixWithoutStyle", "6", nullptr, kNoStyle},
+                                           CheckCase{"Seven", "7", "选择框EX_控制柄式", kBadCount},
+                                           CheckCase{"TwoAndAHalf", "2.5", "选择框EX_缩略图式", kBadCount},
+                                           CheckCase{"JustUnderTwo", "1.99999999", "选择框EX_左右箭头式", kBadCount},
+                                           CheckCase{"NineHundredMillion", "999999999", "选择框EX_缩略图式", kBadCount},
+                                           CheckCase{"SevenBeforeTheStyleCheck", "7", nullptr, kBadCount}),
+                         CaseName<::testing::TestParamInfo<CheckCase>>);
 
 // ---- Generation: the code ----
 
@@ -1039,19 +1067,26 @@ Frame Sized(std::string outer, std::string version, std::string width, std::stri
 INSTANTIATE_TEST_SUITE_P(
     Sizes, CarouselSizes,
     ::testing::Values(
-        SizeCase{"ProfessionalEdition", 1, "1920", "500", "10", Sized("490", "950", "1920", "500", "-485"), "1920", "500"},
+        SizeCase{"ProfessionalEdition", 1, "1920", "500", "10", Sized("490", "950", "1920", "500", "-485"), "1920",
+                 "500"},
         SizeCase{"BasicEdition", 2, "1920", "500", "10", Sized("490", "550", "1920", "500", "-685"), "1920", "500"},
         SizeCase{"MallEdition", 3, "1920", "500", "10", Sized("490", "990", "1920", "500", "-465"), "1920", "500"},
-        SizeCase{"OddExcessKeepsTheHalf", 1, "1921", "500", "10", Sized("490", "950", "1921", "500", "-485.5"), "1921", "500"},
+        SizeCase{"OddExcessKeepsTheHalf", 1, "1921", "500", "10", Sized("490", "950", "1921", "500", "-485.5"), "1921",
+                 "500"},
         SizeCase{"ExactlyTheAreaWidth", 1, "950", "500", "10", Sized("490", "950", "950", "500", "-0"), "950", "500"},
-        SizeCase{"NarrowMovesRightWithOneSign", 1, "750", "500", "10", Sized("490", "950", "750", "500", "100"), "750", "500"},
-        SizeCase{"NarrowByOneMovesRightByAHalf", 1, "949", "500", "10", Sized("490", "950", "949", "500", "0.5"), "949", "500"},
+        SizeCase{"NarrowMovesRightWithOneSign", 1, "750", "500", "10", Sized("490", "950", "750", "500", "100"), "750",
+                 "500"},
+        SizeCase{"NarrowByOneMovesRightByAHalf", 1, "949", "500", "10", Sized("490", "950", "949", "500", "0.5"), "949",
+                 "500"},
         SizeCase{"EmptyHeightWithGap", 1, "1920", "", "10", Sized("-10", "950", "1920", "", "-485"), "1920", ""},
-        SizeCase{"NegativeGapRaisesTheOuterHeight", 1, "1920", "500", "-15", Sized("515", "950", "1920", "500", "-485"), "1920", "500"},
-        SizeCase{"FractionalSizes", 1, "1000.5", "300.25", "0.25", Sized("300", "950", "1000.5", "300.25", "-25.25"), "1000.5", "300.25"},
+        SizeCase{"NegativeGapRaisesTheOuterHeight", 1, "1920", "500", "-15", Sized("515", "950", "1920", "500", "-485"),
+                 "1920", "500"},
+        SizeCase{"FractionalSizes", 1, "1000.5", "300.25", "0.25", Sized("300", "950", "1000.5", "300.25", "-25.25"),
+                 "1000.5", "300.25"},
         SizeCase{"SpacesStayInTheFrameAndLeaveTheItems", 1, "1920  ", " 500　", "10",
                  Sized("490", "950", "1920  ", " 500　", "-485"), "1920", "500"},
-        SizeCase{"NoNumberCountsAsZero", 1, "auto", "abc", "10", Sized("-10", "950", "auto", "abc", "475"), "auto", "abc"}),
+        SizeCase{"NoNumberCountsAsZero", 1, "auto", "abc", "10", Sized("-10", "950", "auto", "abc", "475"), "auto",
+                 "abc"}),
     CaseName<::testing::TestParamInfo<SizeCase>>);
 
 TEST_F(CarouselTest, HandlePageUsesTheChosenStylesSpriteInEveryItem)
@@ -1147,22 +1182,22 @@ TEST_P(CarouselThumbnails, FollowTheFirstRowsThumbnailBox)
     Generate();
     Frame f;
     f.slides = Slides(2);
-    f.navigation = ThumbnailBlock(Thumbnail("60", "#00FFFF", "2", c.address1) +
-                                  Thumbnail("60", "#00FFFF", "2", c.address2));
+    f.navigation =
+        ThumbnailBlock(Thumbnail("60", "#00FFFF", "2", c.address1) + Thumbnail("60", "#00FFFF", "2", c.address2));
     EXPECT_EQ(Clipboard(), CarouselCode(f));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CarouselThumbnails,
-    ::testing::Values(
-        ThumbnailCase{"NoneGivenUseThePictures", "", "", "http://img.test/1.jpg", "http://img.test/2.jpg"},
-        ThumbnailCase{"FirstEmptyUsesThePicturesEvenWhereGiven", "", "http://img.test/t2.jpg",
-                      "http://img.test/1.jpg", "http://img.test/2.jpg"},
-        ThumbnailCase{"BothGiven", "http://img.test/t1.jpg", "http://img.test/t2.jpg", "http://img.test/t1.jpg",
-                      "http://img.test/t2.jpg"},
-        ThumbnailCase{"FirstGivenAnEmptyRowUsesItsPicture", "http://img.test/t1.jpg", "", "http://img.test/t1.jpg",
-                      "http://img.test/2.jpg"},
-        ThumbnailCase{"SpacesAreNotEmpty", " ", "", " ", "http://img.test/2.jpg"}),
+    ::testing::Values(ThumbnailCase{"NoneGivenUseThePictures", "", "", "http://img.test/1.jpg",
+                                    "http://img.test/2.jpg"},
+                      ThumbnailCase{"FirstEmptyUsesThePicturesEvenWhereGiven", "", "http://img.test/t2.jpg",
+                                    "http://img.test/1.jpg", "http://img.test/2.jpg"},
+                      ThumbnailCase{"BothGiven", "http://img.test/t1.jpg", "http://img.test/t2.jpg",
+                                    "http://img.test/t1.jpg", "http://img.test/t2.jpg"},
+                      ThumbnailCase{"FirstGivenAnEmptyRowUsesItsPicture", "http://img.test/t1.jpg", "",
+                                    "http://img.test/t1.jpg", "http://img.test/2.jpg"},
+                      ThumbnailCase{"SpacesAreNotEmpty", " ", "", " ", "http://img.test/2.jpg"}),
     CaseName<::testing::TestParamInfo<ThumbnailCase>>);
 
 TEST_F(CarouselTest, ThumbnailColourAndSizesGoIntoEveryBorder)
@@ -1252,14 +1287,15 @@ TEST_P(CarouselShortItems, StillFindEverySlot)
 
 INSTANTIATE_TEST_SUITE_P(
     CountsAndPages, CarouselShortItems,
-    ::testing::Values(ShortCase{"Two_Handles", 2, "选择框EX_控制柄式"}, ShortCase{"Three_Handles", 3, "选择框EX_控制柄式"},
-                      ShortCase{"Four_Handles", 4, "选择框EX_控制柄式"}, ShortCase{"Five_Handles", 5, "选择框EX_控制柄式"},
-                      ShortCase{"Six_Handles", 6, "选择框EX_控制柄式"}, ShortCase{"Two_Arrows", 2, "选择框EX_左右箭头式"},
-                      ShortCase{"Three_Arrows", 3, "选择框EX_左右箭头式"}, ShortCase{"Four_Arrows", 4, "选择框EX_左右箭头式"},
-                      ShortCase{"Five_Arrows", 5, "选择框EX_左右箭头式"}, ShortCase{"Six_Arrows", 6, "选择框EX_左右箭头式"},
-                      ShortCase{"Two_Thumbnails", 2, "选择框EX_缩略图式"}, ShortCase{"Three_Thumbnails", 3, "选择框EX_缩略图式"},
-                      ShortCase{"Four_Thumbnails", 4, "选择框EX_缩略图式"}, ShortCase{"Five_Thumbnails", 5, "选择框EX_缩略图式"},
-                      ShortCase{"Six_Thumbnails", 6, "选择框EX_缩略图式"}),
+    ::testing::Values(
+        ShortCase{"Two_Handles", 2, "选择框EX_控制柄式"}, ShortCase{"Three_Handles", 3, "选择框EX_控制柄式"},
+        ShortCase{"Four_Handles", 4, "选择框EX_控制柄式"}, ShortCase{"Five_Handles", 5, "选择框EX_控制柄式"},
+        ShortCase{"Six_Handles", 6, "选择框EX_控制柄式"}, ShortCase{"Two_Arrows", 2, "选择框EX_左右箭头式"},
+        ShortCase{"Three_Arrows", 3, "选择框EX_左右箭头式"}, ShortCase{"Four_Arrows", 4, "选择框EX_左右箭头式"},
+        ShortCase{"Five_Arrows", 5, "选择框EX_左右箭头式"}, ShortCase{"Six_Arrows", 6, "选择框EX_左右箭头式"},
+        ShortCase{"Two_Thumbnails", 2, "选择框EX_缩略图式"}, ShortCase{"Three_Thumbnails", 3, "选择框EX_缩略图式"},
+        ShortCase{"Four_Thumbnails", 4, "选择框EX_缩略图式"}, ShortCase{"Five_Thumbnails", 5, "选择框EX_缩略图式"},
+        ShortCase{"Six_Thumbnails", 6, "选择框EX_缩略图式"}),
     CaseName<::testing::TestParamInfo<ShortCase>>);
 
 // Values holding placeholder or slot words go into the code as they are; the template's

@@ -41,9 +41,8 @@ void ServeShop(httplib::Server& server)
         {"/utf8.htm", "<p>收藏本店：//favorite.taobao.com/popup/add_collection.htm?t=中;x=1\">"},
     };
     for (const auto& [path, page] : pages)
-        server.Get(path, [page](const httplib::Request&, httplib::Response& res) {
-            res.set_content(page, "text/html");
-        });
+        server.Get(path,
+                   [page](const httplib::Request&, httplib::Response& res) { res.set_content(page, "text/html"); });
 }
 
 class ShopServer : public test_support::PictureServer {
@@ -169,9 +168,8 @@ TEST_F(FavoriteLinkTest, AnEmptyPictureAddressLeavesAnEmptySrc)
     Address(server.Url("/shop.htm"));
     Picture("");
     ASSERT_TRUE(Generate());
-    EXPECT_EQ(U(*host.clipboard),
-              "<P style=\"text-align: center;\">\r\n<A href=\"" + kExampleLink +
-                  "\" target=_blank><IMG src=\"\"></A> </P>");
+    EXPECT_EQ(U(*host.clipboard), "<P style=\"text-align: center;\">\r\n<A href=\"" + kExampleLink +
+                                      "\" target=_blank><IMG src=\"\"></A> </P>");
     EXPECT_TRUE(host.boxes.empty());
 }
 
@@ -204,9 +202,8 @@ TEST_P(FavoriteLinkWords, StayInTheValueThatHoldsThem)
     const std::string page =
         "<a href=\"//favorite.taobao.com/popup/add_collection.htm?" + std::string(c.query) + "\">收藏本店</a>";
     test_support::LoopbackServer server([&page](httplib::Server& s) {
-        s.Get("/shop.htm", [gbk = G(page)](const httplib::Request&, httplib::Response& res) {
-            res.set_content(gbk, "text/html");
-        });
+        s.Get("/shop.htm",
+              [gbk = G(page)](const httplib::Request&, httplib::Response& res) { res.set_content(gbk, "text/html"); });
     });
     Address(server.Url("/shop.htm"));
     Picture(c.picture);
@@ -262,10 +259,10 @@ TEST_P(FavoriteLinkFailures, ShowTheBoxAndKeepClipboardBoxAndLink)
     ShopServer server;
     GenerateTheExample(server);
 
-    const std::string address = c.where == Where::Server     ? server.Url(c.path)
-                                : c.where == Where::DeadPort ? "http://127.0.0.1:" +
-                                                                   std::to_string(test_support::DeadPort()) + c.path
-                                                             : std::string();
+    const std::string address = c.where == Where::Server ? server.Url(c.path)
+                                : c.where == Where::DeadPort
+                                    ? "http://127.0.0.1:" + std::to_string(test_support::DeadPort()) + c.path
+                                    : std::string();
     Address(address);
     Picture("http://img.example.test/other.gif");
     ASSERT_TRUE(Generate());
@@ -371,7 +368,9 @@ TEST_F(FavoriteLinkTest, PreviewOfAPictureThatCannotBeHadShowsNothingAndSaysNoth
 TEST_F(FavoriteLinkTest, PreviewWhenTheTemporaryFileCannotBeWrittenShowsNothing)
 {
     ShopServer server;
-    { std::ofstream(Images()) << "not a folder"; }
+    {
+        std::ofstream(Images()) << "not a folder";
+    }
     Address(server.Url("/shop.htm"));
     Picture(server.Url("/pic.gif"));
     ASSERT_TRUE(Preview());

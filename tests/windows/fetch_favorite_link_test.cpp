@@ -33,8 +33,8 @@ const std::string kMarker = "//favorite.taobao.com/popup/add_collection.htm?";
 
 const FetchCase kFetchCases[] = {
     {"QuoteEnded",
-     "<a class=\"fav\" href=\"//favorite.taobao.com/popup/add_collection.htm?id=12345678&itemtype=0\">fav</a>",
-     200, "http://favorite.taobao.com/popup/add_collection.htm?id=12345678&itemtype=0"},
+     "<a class=\"fav\" href=\"//favorite.taobao.com/popup/add_collection.htm?id=12345678&itemtype=0\">fav</a>", 200,
+     "http://favorite.taobao.com/popup/add_collection.htm?id=12345678&itemtype=0"},
     // 47 marker bytes, "id=" and 150 of the 250 "a": 200 bytes, 205 with "http:".
     {"NoQuoteWithin200Bytes", "<a href=\"" + kMarker + "id=" + std::string(250, 'a') + "\">", 200,
      "http://favorite.taobao.com/popup/add_collection.htm?id=" + std::string(150, 'a')},
@@ -82,10 +82,10 @@ TEST_P(FetchFavoriteLinkTest, FindsTheAddressUpToTheFirstDoubleQuote)
         });
     });
     ASSERT_NE(server.port(), 0);
-    const std::string address = c.where == Where::Server     ? server.Url("/" + std::string(c.name))
-                                : c.where == Where::DeadPort ? "http://127.0.0.1:" +
-                                                                   std::to_string(test_support::DeadPort()) + "/"
-                                                             : std::string();
+    const std::string address = c.where == Where::Server ? server.Url("/" + std::string(c.name))
+                                : c.where == Where::DeadPort
+                                    ? "http://127.0.0.1:" + std::to_string(test_support::DeadPort()) + "/"
+                                    : std::string();
 
     EXPECT_EQ(FetchFavoriteLink(address), c.expected);
     if (c.where == Where::Server) {

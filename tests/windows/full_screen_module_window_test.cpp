@@ -24,32 +24,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using test_support::PictureServer;
 using test_support::DeadPort;
+using test_support::PictureServer;
 
 // ---- The module code as the template gives it, typed out again from its 13 lines ----
 
 struct Module {
-    std::string outerHeight;  // line 1
-    std::string versionWidth; // line 2
-    std::string width;        // lines 3 and 5
-    std::string height;       // lines 2, 3 and 5
-    std::string left;         // line 3, what stands after "left:"
-    std::string content;      // line 6
+    std::string outerHeight;   // line 1
+    std::string versionWidth;  // line 2
+    std::string width;         // lines 3 and 5
+    std::string height;        // lines 2, 3 and 5
+    std::string left;          // line 3, what stands after "left:"
+    std::string content;       // line 6
 };
 
 std::string ModuleCode(const Module& m)
 {
-    return "<div style=\"height:" + m.outerHeight + "px;border: none;\">\r\n"
+    return "<div style=\"height:" + m.outerHeight +
+           "px;border: none;\">\r\n"
            "  <div class=\"J_TWidget footer-more-trigger sn-simple-logo\"   style=\"border: none;z-index:99;"
-           "margin:0;padding:0;left:auto;top:auto;right:auto;width:" + m.versionWidth + "px;height:" + m.height +
+           "margin:0;padding:0;left:auto;top:auto;right:auto;width:" +
+           m.versionWidth + "px;height:" + m.height +
            "px;\">\r\n"
            "  <div class=\"lumaro_kuang clearfix footer-more-trigger sn-simple-logo\" style=\"z-index:99;width:" +
            m.width + "px;height:" + m.height + "px;margin:0;padding:0;border: none;left:" + m.left +
            "px;top:-0px;right:auto;overflow:hidden;\">\r\n"
            "    <div class=\"lumaro_content\" style=\"z-index:30;\">\r\n"
-           "       <div style=\"width:" + m.width + "px;height:" + m.height + "px;display:block;\">\r\n"
-           "   " + m.content + "  </div></div>\r\n"
+           "       <div style=\"width:" +
+           m.width + "px;height:" + m.height +
+           "px;display:block;\">\r\n"
+           "   " +
+           m.content +
+           "  </div></div>\r\n"
            "<div class=\"footer-more-trigger sn-simple-logo\" style=\"z-\r\r\n"
            "index:99;width:100%;height:auto;margin:0;padding:0px;border: \r\r\n"
            "none;top:auto;left:auto;right:auto;bottom:0px;\">\r\n"
@@ -61,11 +67,8 @@ std::string ModuleCode(const Module& m)
 
 // Parameterised cases print as their name.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr const char* kHint = "\r\n   ————代码输入框，请将你的代码粘贴到这里！（先清除哦）————";
 
@@ -171,8 +174,7 @@ TEST(FullScreenModuleTemplate, HasItsLengthLineStartsAndPlaceholderPositions)
         std::vector<std::int64_t> positions;
     };
     const Placeholder placeholders[] = {
-        {"高度", {20, 208, 329, 514}}, {"宽度", {315, 500}}, {"版本宽", {192}},
-        {"扩展", {374}},               {"添加代码", {542}},
+        {"高度", {20, 208, 329, 514}}, {"宽度", {315, 500}}, {"版本宽", {192}}, {"扩展", {374}}, {"添加代码", {542}},
     };
     for (const auto& p : placeholders) {
         SCOPED_TRACE(p.word);
@@ -218,8 +220,9 @@ TEST_F(FullScreenModuleTest, WorkedExampleGivesTheWholeCodeByteForByte)
     EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::Kit);
     EXPECT_EQ(host.boxes[0].style, 0);
     EXPECT_EQ(U(host.boxes[0].title), "提示 :");
-    EXPECT_EQ(U(host.boxes[0].text), "C店专业版全屏模块代码已经生成并复制到剪切板中，请直接粘贴到950px自定义模块代码区域即可，"
-                                     "手动复制输入框代码无效哦！");
+    EXPECT_EQ(U(host.boxes[0].text),
+              "C店专业版全屏模块代码已经生成并复制到剪切板中，请直接粘贴到950px自定义模块代码区域即可，"
+              "手动复制输入框代码无效哦！");
 }
 
 TEST_F(FullScreenModuleTest, TheCodeIsOnTheClipboardWhileTheMessageIsUp)
@@ -232,8 +235,7 @@ TEST_F(FullScreenModuleTest, TheCodeIsOnTheClipboardWhileTheMessageIsUp)
         checked = true;
         EXPECT_EQ(box.kind, MessageBoxKind::Kit);
         ASSERT_TRUE(host.clipboard.has_value()) << "the message says the code is already copied";
-        EXPECT_EQ(*host.clipboard,
-                  G(ModuleCode({"580", "550", "1920", "600", "-685", "X"})));
+        EXPECT_EQ(*host.clipboard, G(ModuleCode({"580", "550", "1920", "600", "-685", "X"})));
     };
     Generate();
     EXPECT_TRUE(checked);
@@ -264,22 +266,21 @@ TEST_P(FullScreenExtension, CentresTheModuleOnTheEditionsArea)
     EXPECT_EQ(U(*host.clipboard), ModuleCode({"580", c.versionWidth, c.width, "600", c.left, "X"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editions, FullScreenExtension,
-    ::testing::Values(ExtensionCase{"Wide1920OnProfessional", "1920", 2, "950", "-485"},
-                      ExtensionCase{"OddExcessTruncated951", "951", 2, "950", "-0"},
-                      ExtensionCase{"OddShortfallTruncated949", "949", 2, "950", "-0"},
-                      ExtensionCase{"OddExcessTruncated1921", "1921", 2, "950", "-485"},
-                      ExtensionCase{"Wide750OnBasic", "750", 1, "550", "-100"},
-                      ExtensionCase{"Narrow750OnProfessionalMovesRight", "750", 2, "950", "100"},
-                      ExtensionCase{"Narrow500OnBasicMovesRight", "500", 1, "550", "25"},
-                      ExtensionCase{"NarrowOddShortfallTruncated", "1", 2, "950", "474"},
-                      ExtensionCase{"ExactlyTheMallWidth", "990", 3, "990", "-0"},
-                      ExtensionCase{"Wide1920OnMall", "1920", 3, "990", "-465"},
-                      ExtensionCase{"WidthWithUnitCountsItsNumber", "1200px", 2, "950", "-125"},
-                      ExtensionCase{"FullWidthDigitsCountAsNumber", "１９２０", 2, "950", "-485"},
-                      ExtensionCase{"WidthNoNumberCountsAsZero", "auto", 1, "550", "275"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Editions, FullScreenExtension,
+                         ::testing::Values(ExtensionCase{"Wide1920OnProfessional", "1920", 2, "950", "-485"},
+                                           ExtensionCase{"OddExcessTruncated951", "951", 2, "950", "-0"},
+                                           ExtensionCase{"OddShortfallTruncated949", "949", 2, "950", "-0"},
+                                           ExtensionCase{"OddExcessTruncated1921", "1921", 2, "950", "-485"},
+                                           ExtensionCase{"Wide750OnBasic", "750", 1, "550", "-100"},
+                                           ExtensionCase{"Narrow750OnProfessionalMovesRight", "750", 2, "950", "100"},
+                                           ExtensionCase{"Narrow500OnBasicMovesRight", "500", 1, "550", "25"},
+                                           ExtensionCase{"NarrowOddShortfallTruncated", "1", 2, "950", "474"},
+                                           ExtensionCase{"ExactlyTheMallWidth", "990", 3, "990", "-0"},
+                                           ExtensionCase{"Wide1920OnMall", "1920", 3, "990", "-465"},
+                                           ExtensionCase{"WidthWithUnitCountsItsNumber", "1200px", 2, "950", "-125"},
+                                           ExtensionCase{"FullWidthDigitsCountAsNumber", "１９２０", 2, "950", "-485"},
+                                           ExtensionCase{"WidthNoNumberCountsAsZero", "auto", 1, "550", "275"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FullScreenModuleTest, EachEditionSaysWhereToPasteInTheKitBox)
 {
@@ -334,19 +335,27 @@ TEST_P(FullScreenFills, FillsEveryPlaceholderOnceWithItsValue)
 INSTANTIATE_TEST_SUITE_P(
     Values, FullScreenFills,
     ::testing::Values(
-        FillCase{"NegativeGapRaisesTheOuterHeight", "1920", "600", "-15", "X", {"615", "950", "1920", "600", "-485", "X"}},
+        FillCase{
+            "NegativeGapRaisesTheOuterHeight", "1920", "600", "-15", "X", {"615", "950", "1920", "600", "-485", "X"}},
         FillCase{"GapLargerThanHeight", "1920", "0", "20", "X", {"-20", "950", "1920", "0", "-485", "X"}},
         FillCase{"GapNoNumberCountsAsZero", "1920", "600", "abc", "X", {"600", "950", "1920", "600", "-485", "X"}},
         FillCase{"SizesGoInAsTyped", "1920px", "６００", "20", "X", {"580", "950", "1920px", "６００", "-485", "X"}},
         FillCase{"EmptySizes", "", "", "20", "X", {"-20", "950", "", "", "475", "X"}},
-        FillCase{"WidthHoldingWidthWord", "1920宽度", "600", "20", "X",
-                 {"580", "950", "1920宽度", "600", "-485", "X"}},
-        FillCase{"HeightHoldingHeightWord", "1920", "600高度", "20", "X",
-                 {"580", "950", "1920", "600高度", "-485", "X"}},
-        FillCase{"SizesHoldingTheOtherWords", "高度1920", "宽度扩展版本宽添加代码", "20", "X",
+        FillCase{"WidthHoldingWidthWord", "1920宽度", "600", "20", "X", {"580", "950", "1920宽度", "600", "-485", "X"}},
+        FillCase{
+            "HeightHoldingHeightWord", "1920", "600高度", "20", "X", {"580", "950", "1920", "600高度", "-485", "X"}},
+        FillCase{"SizesHoldingTheOtherWords",
+                 "高度1920",
+                 "宽度扩展版本宽添加代码",
+                 "20",
+                 "X",
                  {"-20", "950", "高度1920", "宽度扩展版本宽添加代码", "475", "X"}},
         FillCase{"WidthEndingInMinus", "2000-", "600", "20", "X", {"580", "950", "2000-", "600", "-525", "X"}},
-        FillCase{"ContentHoldingPlaceholders", "1920", "600", "20", "<p>宽度 高度 扩展 版本宽 添加代码</p>\r\nx",
+        FillCase{"ContentHoldingPlaceholders",
+                 "1920",
+                 "600",
+                 "20",
+                 "<p>宽度 高度 扩展 版本宽 添加代码</p>\r\nx",
                  {"580", "950", "1920", "600", "-485", "<p>宽度 高度 扩展 版本宽 添加代码</p>\r\nx"}},
         FillCase{"TheHintTextPasses", "1920", "600", "20", kHint, {"580", "950", "1920", "600", "-485", kHint}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -403,15 +412,14 @@ TEST_P(FullScreenChecks, StopWithTheirMessageAndKeepTheClipboard)
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, FullScreenChecks,
-    ::testing::Values(
-        CheckCase{"NoKindChosen", 0, "X", "950", "100", "请选择全屏类型！"},
-        CheckCase{"EmptyCode", kOther, "", "950", "100", "亲还没输入代码就想有奇迹发生啊！"},
-        CheckCase{"EmptyCodeComesBeforeAnUnreadablePicture", kPicture, "", nullptr, nullptr,
-                  "亲还没输入代码就想有奇迹发生啊！"},
-        CheckCase{"WidthStillThePlaceholder", kOther, "X", "宽度", "100", "请设置修改模块宽度和高度！"},
-        CheckCase{"HeightStillThePlaceholder", kOther, "X", "950", "高度", "请设置修改模块宽度和高度！"},
-        CheckCase{"BothStillThePlaceholders", kOther, "X", "宽度", "高度", "请设置修改模块宽度和高度！"},
-        CheckCase{"NoKindChosenComesFirst", 0, "", "宽度", "高度", "请选择全屏类型！"}),
+    ::testing::Values(CheckCase{"NoKindChosen", 0, "X", "950", "100", "请选择全屏类型！"},
+                      CheckCase{"EmptyCode", kOther, "", "950", "100", "亲还没输入代码就想有奇迹发生啊！"},
+                      CheckCase{"EmptyCodeComesBeforeAnUnreadablePicture", kPicture, "", nullptr, nullptr,
+                                "亲还没输入代码就想有奇迹发生啊！"},
+                      CheckCase{"WidthStillThePlaceholder", kOther, "X", "宽度", "100", "请设置修改模块宽度和高度！"},
+                      CheckCase{"HeightStillThePlaceholder", kOther, "X", "950", "高度", "请设置修改模块宽度和高度！"},
+                      CheckCase{"BothStillThePlaceholders", kOther, "X", "宽度", "高度", "请设置修改模块宽度和高度！"},
+                      CheckCase{"NoKindChosenComesFirst", 0, "", "宽度", "高度", "请选择全屏类型！"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FullScreenModuleTest, ClearingResetsCodeAndSizesOnly)
@@ -482,14 +490,12 @@ TEST_P(FullScreenPictures, EveryFormatGivesItsTrueSize)
     EXPECT_TRUE(host.boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, FullScreenPictures,
-                         ::testing::Values(PictureCase{"Jpeg", "/pic.jpg", "37", "23"},
-                                           PictureCase{"Gif", "/pic.gif", "41", "17"},
-                                           PictureCase{"Bmp", "/pic.bmp", "29", "31"},
-                                           PictureCase{"Png", "/pic.png", "53", "19"},
-                                           PictureCase{"Ico", "/pic.ico", "24", "40"},
-                                           PictureCase{"Pcx", "/pic.pcx", "61", "13"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FullScreenPictures,
+    ::testing::Values(PictureCase{"Jpeg", "/pic.jpg", "37", "23"}, PictureCase{"Gif", "/pic.gif", "41", "17"},
+                      PictureCase{"Bmp", "/pic.bmp", "29", "31"}, PictureCase{"Png", "/pic.png", "53", "19"},
+                      PictureCase{"Ico", "/pic.ico", "24", "40"}, PictureCase{"Pcx", "/pic.pcx", "61", "13"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FullScreenModuleTest, APictureGeneratesItsModule)
 {
@@ -548,9 +554,10 @@ TEST_P(FullScreenUnreadablePictures, ShowZeroWhileTypingAndAMessageAtGeneration)
     const auto& c = GetParam();
     PictureServer server;
     GenerateSomething();
-    const std::string address = c.where == Where::Server     ? server.Url(c.address)
-                                : c.where == Where::DeadPort ? "http://127.0.0.1:" + std::to_string(DeadPort()) + c.address
-                                                             : std::string(c.address);
+    const std::string address = c.where == Where::Server ? server.Url(c.address)
+                                : c.where == Where::DeadPort
+                                    ? "http://127.0.0.1:" + std::to_string(DeadPort()) + c.address
+                                    : std::string(c.address);
     Source(kPicture);
     Code(address);
     EXPECT_EQ(Width(), "0");
@@ -582,7 +589,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, FullScreenUnreadablePictures,
 TEST_F(FullScreenModuleTest, AnImagesPathThatIsAFileMeasuresNothing)
 {
     PictureServer server;
-    { std::ofstream(Images()) << "not a folder"; }
+    {
+        std::ofstream(Images()) << "not a folder";
+    }
     Source(kPicture);
     Code(server.Url("/pic.jpg"));
     EXPECT_EQ(Width(), "0");
@@ -626,9 +635,9 @@ TEST_P(FullScreenSlicedTables, KeepTheFirstTableAndReadItsSize)
     EXPECT_EQ(U(*host.clipboard), ModuleCode({c.outerHeight, "950", c.width, c.height, c.left, c.content}));
 }
 
-#define DW_TABLE                                                                                           \
-    "<table id=\"表格_01\" width=\"1920\" height=\"900\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\r\n" \
-    "\t<tr>\r\n\t\t<td><img src=\"http://img.test/a_01.jpg\" width=\"1920\" height=\"450\" alt=\"\"></td>\r\n"  \
+#define DW_TABLE                                                                                                          \
+    "<table id=\"表格_01\" width=\"1920\" height=\"900\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\r\n"         \
+    "\t<tr>\r\n\t\t<td><img src=\"http://img.test/a_01.jpg\" width=\"1920\" height=\"450\" alt=\"\"></td>\r\n"            \
     "\t</tr>\r\n\t<tr>\r\n\t\t<td><img src=\"http://img.test/a_02.jpg\" width=\"1920\" height=\"450\" alt=\"\"></td>\r\n" \
     "\t</tr>\r\n</table>"
 
@@ -641,10 +650,12 @@ INSTANTIATE_TEST_SUITE_P(
                   DW_TABLE, "1920", "900", "880", "-485"},
         TableCase{"TableAlone", DW_TABLE, DW_TABLE, "1920", "900", "880", "-485"},
         TableCase{"NarrowTable", "<table width=\"750\" height=\"300\" border=\"0\"><tr><td>x</td></tr></table>",
-                  "<table width=\"750\" height=\"300\" border=\"0\"><tr><td>x</td></tr></table>", "750", "300", "280", "100"},
-        TableCase{"OnlyTheFirstTable",
-                  "<table width=\"960\" height=\"10\" border=\"0\"></table><table width=\"1\" height=\"2\" border=\"0\"></table>",
-                  "<table width=\"960\" height=\"10\" border=\"0\"></table>", "960", "10", "-10", "-5"}),
+                  "<table width=\"750\" height=\"300\" border=\"0\"><tr><td>x</td></tr></table>", "750", "300", "280",
+                  "100"},
+        TableCase{
+            "OnlyTheFirstTable",
+            "<table width=\"960\" height=\"10\" border=\"0\"></table><table width=\"1\" height=\"2\" border=\"0\"></table>",
+            "<table width=\"960\" height=\"10\" border=\"0\"></table>", "960", "10", "-10", "-5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadTableCase {

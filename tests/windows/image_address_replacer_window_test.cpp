@@ -52,7 +52,7 @@ TEST_P(ReplaceCases, PutsTheRewrittenTableOnTheClipboardOnce)
 }
 
 // A two-slice table with short values, used by several cases below.
-#define TWO_SLICES(first, second)                                                               \
+#define TWO_SLICES(first, second)                                                                 \
     "<table border=\"0\"><tr><td><img src=\"" first "\" width=\"10\"></td><td><img src=\"" second \
     "\" width=\"20\"></td></tr></table>"
 
@@ -118,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "http://x.cn/1.gif",
                     "<img src=\"http://x.cn/1.gif\"><table><tr><td><img src=\"images/a_01.gif\"></td></tr></table>"},
         ReplaceCase{"UnquotedValueKeepsItsFirstByte",
-                    "<table border=0><tr><td><img src=images/a_01.gif width=10></td></tr></table>",
-                    "http://x.cn/1.gif",
+                    "<table border=0><tr><td><img src=images/a_01.gif width=10></td></tr></table>", "http://x.cn/1.gif",
                     "<table border=0><tr><td><img src=ihttp://x.cn/1.gif width=10></td></tr></table>"},
         ReplaceCase{"FewerAddressesThanElements", TWO_SLICES("images/a_01.gif", "images/a_02.gif"),
                     "http://x.cn/1.gif\r\n",
@@ -152,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "http://x.cn/1.gif\r\nhttp://x.cn/2.gif\r\nhttp://x.cn/3.gif\r\nhttp://x.cn/4.gif",
                     "<table border=\"0\"><tr><td><img src=\"http://x.cn/1.gif\" width=\"10\"></td><td><img "
                     "src=\"http://x.cn/2.gif\" width=\"20\"></td></tr></table>"},
-        ReplaceCase{"AddressesButNoElement", "<table border=\"0\"><tr><td>文字</td></tr></table>",
-                    "http://x.cn/1.gif", "<table border=\"0\"><tr><td>文字</td></tr></table>"},
+        ReplaceCase{"AddressesButNoElement", "<table border=\"0\"><tr><td>文字</td></tr></table>", "http://x.cn/1.gif",
+                    "<table border=\"0\"><tr><td>文字</td></tr></table>"},
         ReplaceCase{"AddressesButEmptyTable", "", "http://x.cn/1.gif\r\nhttp://x.cn/2.gif", ""},
         // An address runs from its own "http://" to the first ".gif" after it.
         ReplaceCase{"AddressWithoutGifLosesNoPath", TWO_SLICES("images/a_01.gif", "images/a_02.gif"),
@@ -179,17 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "http://x.cn/1.gif",
                     "<table border=\"0\"><tr><td><img src=\"images/a_01.png\"></td></tr></table><p>见 a.gif</p>"},
         ReplaceCase{"NoGifAnywhereAfter", "<table border=\"0\"><tr><td><img src=\"images/a_01.png\"></td></tr></table>",
-                    "http://x.cn/1.gif",
-                    "<table border=\"0\"><tr><td><img src=\"images/a_01.png\"></td></tr></table>"},
+                    "http://x.cn/1.gif", "<table border=\"0\"><tr><td><img src=\"images/a_01.png\"></td></tr></table>"},
         ReplaceCase{"ImgSrcAtTheVeryEnd", "<table border=\"0\"><img src=", "http://x.cn/1.gif",
                     "<table border=\"0\"><img src="},
         ReplaceCase{"UnclosedLastTagRunsToTheEnd", "<table border=\"0\"><img src=\"images/a_01.gif\"",
                     "http://x.cn/1.gif", "<table border=\"0\"><img src=\"http://x.cn/1.gif\""},
         ReplaceCase{"EmptyQuotedValue", "<table border=\"0\"><img src=\".gif\">", "http://x.cn/1.gif",
                     "<table border=\"0\"><img src=\"http://x.cn/1.gif\">"},
-        ReplaceCase{"UnquotedValueThatIsOnlyGif",
-                    "<table border=0><img src=.gif><img src=images/a_02.gif></table>", "http://x.cn/1.gif",
-                    "<table border=0><img src=.gif><img src=ihttp://x.cn/1.gif></table>"},
+        ReplaceCase{"UnquotedValueThatIsOnlyGif", "<table border=0><img src=.gif><img src=images/a_02.gif></table>",
+                    "http://x.cn/1.gif", "<table border=0><img src=.gif><img src=ihttp://x.cn/1.gif></table>"},
         ReplaceCase{"EmptyValueClosedAtOnce", "<table border=0><img src=><img src=\"a_02.gif\"></table>",
                     "http://x.cn/1.gif", "<table border=0><img src=><img src=\"http://x.cn/1.gif\"></table>"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -242,8 +239,9 @@ protected:
     }
     static std::string Table(int slices)
     {
-        std::string html = "<html>\r\n<head><title>首页</title></head>\r\n<body>\r\n"
-                           "<table id=\"__01\" width=\"750\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\r\n";
+        std::string html =
+            "<html>\r\n<head><title>首页</title></head>\r\n<body>\r\n"
+            "<table id=\"__01\" width=\"750\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\r\n";
         for (int n = 1; n <= slices; ++n)
             html += "\t<tr>\r\n\t\t<td>\r\n\t\t\t<img src=\"" + LocalPath(n) +
                     ".gif\" width=\"750\" height=\"120\" alt=\"切片\"></td>\r\n\t</tr>\r\n";

@@ -160,15 +160,41 @@ TEST(NavigationCssTemplate, Holds35WordsIn54Places)
 {
     const TextValue css = Utf8ToGbk(kNavigationCssTemplate);
     const std::vector<std::pair<const char*, std::size_t>> words{
-        {"导航高", 2},         {"字号", 1},         {"字体", 1},           {"类目栏背景色", 9},
-        {"类目栏滑过背景色", 1}, {"类目栏文本色", 1},   {"所有分类背景色", 1}, {"所有分类滑过背景色", 1},
-        {"所有分类文本色", 1},   {"所有分类滑过文本色", 1}, {"当前页背景色", 2}, {"当前页文本色", 1},
-        {"一级背景色", 4},       {"一级分割线色", 1},   {"一级文本色", 1},     {"一级滑过文本色", 1},
-        {"一级滑过背景色", 1},   {"二级背景色", 2},     {"二级分割线色", 1},   {"二级文本色", 1},
-        {"二级滑过文本色", 1},   {"二级滑过背景色", 1}, {"子类目背景色", 1},   {"子类目分割线色", 1},
-        {"子类目文本色", 1},     {"子类目滑过文本色", 1}, {"子类目滑过背景色", 1}, {"类目栏滑过文本色", 1},
-        {"外边距", 2},           {"菜单高", 1},         {"粗细", 2},           {"去掉小三角", 1},
-        {"进入特效", 1},         {"下拉菜单", 4},       {"隐藏所有分类", 1},
+        {"导航高", 2},
+        {"字号", 1},
+        {"字体", 1},
+        {"类目栏背景色", 9},
+        {"类目栏滑过背景色", 1},
+        {"类目栏文本色", 1},
+        {"所有分类背景色", 1},
+        {"所有分类滑过背景色", 1},
+        {"所有分类文本色", 1},
+        {"所有分类滑过文本色", 1},
+        {"当前页背景色", 2},
+        {"当前页文本色", 1},
+        {"一级背景色", 4},
+        {"一级分割线色", 1},
+        {"一级文本色", 1},
+        {"一级滑过文本色", 1},
+        {"一级滑过背景色", 1},
+        {"二级背景色", 2},
+        {"二级分割线色", 1},
+        {"二级文本色", 1},
+        {"二级滑过文本色", 1},
+        {"二级滑过背景色", 1},
+        {"子类目背景色", 1},
+        {"子类目分割线色", 1},
+        {"子类目文本色", 1},
+        {"子类目滑过文本色", 1},
+        {"子类目滑过背景色", 1},
+        {"类目栏滑过文本色", 1},
+        {"外边距", 2},
+        {"菜单高", 1},
+        {"粗细", 2},
+        {"去掉小三角", 1},
+        {"进入特效", 1},
+        {"下拉菜单", 4},
+        {"隐藏所有分类", 1},
     };
     ASSERT_EQ(words.size(), 35u);
     std::size_t places = 0;
@@ -266,15 +292,14 @@ TEST_P(NavigationMargins, AreHalfTheHeightLessFourTowardZero)
     EXPECT_EQ(Generate(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Heights, NavigationMargins,
-    testing::Values(MarginCase{"Thirty", "30", "11"}, MarginCase{"TwentyFive", "25", "8"},
-                    MarginCase{"SevenTowardZero", "7", "0"}, MarginCase{"Five", "5", "-1"},
-                    MarginCase{"Empty", "", "-4"}, MarginCase{"Fraction", "45.9", "18"},
-                    MarginCase{"NotANumber", "abc", "-4"},
-                    // Twenty nines: the margin stops at the top of the 64-bit range.
-                    MarginCase{"TwentyNines", "99999999999999999999", "9223372036854775807"}),
-    [](const testing::TestParamInfo<MarginCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Heights, NavigationMargins,
+                         testing::Values(MarginCase{"Thirty", "30", "11"}, MarginCase{"TwentyFive", "25", "8"},
+                                         MarginCase{"SevenTowardZero", "7", "0"}, MarginCase{"Five", "5", "-1"},
+                                         MarginCase{"Empty", "", "-4"}, MarginCase{"Fraction", "45.9", "18"},
+                                         MarginCase{"NotANumber", "abc", "-4"},
+                                         // Twenty nines: the margin stops at the top of the 64-bit range.
+                                         MarginCase{"TwentyNines", "99999999999999999999", "9223372036854775807"}),
+                         [](const testing::TestParamInfo<MarginCase>& info) { return info.param.name; });
 
 // What the options put behind "px;}" of line 49, typed out.
 const std::string kLine49 = ".snd-pop-inner {height: 150px;}";
@@ -294,8 +319,8 @@ const std::string kBorders =
     ".skin-box-bd .popup-content {border: none;} \r\n";
 std::string BordersOf(const std::string& value)
 {
-    return ".skin-box-bd .all-cats-popup {border: " + value + ";} .cats-tree .snd-pop .snd-pop-inner{border: " +
-           value + ";}.popup-content .menu-popup-cats {border: " + value + ";}\r\n" +
+    return ".skin-box-bd .all-cats-popup {border: " + value + ";} .cats-tree .snd-pop .snd-pop-inner{border: " + value +
+           ";}.popup-content .menu-popup-cats {border: " + value + ";}\r\n" +
            ".skin-box-bd .popup-content {border: " + value + ";} \r\n";
 }
 
@@ -318,7 +343,8 @@ TEST_F(NavigationCssTest, TriangleComesBeforeTheEffectRules)
     const std::string css = Generate();
     EXPECT_EQ(css, With(kDefaultCss, kLine49, kLine49 + kTriangle + kEffect));
     // The line break that ended line 49 follows the last rule.
-    EXPECT_NE(css.find("o-transition: all 0.5s;}\r\n.skin-box-bd .menu-list .menu .link .popup-icon"), std::string::npos);
+    EXPECT_NE(css.find("o-transition: all 0.5s;}\r\n.skin-box-bd .menu-list .menu .link .popup-icon"),
+              std::string::npos);
 }
 
 TEST_F(NavigationCssTest, BorderOptionPutsTheColourInAllFourBorders)
@@ -342,7 +368,8 @@ TEST_F(NavigationCssTest, HideOptionEndsTheCodeWithItsRule)
 TEST_F(NavigationCssTest, BoldWeighsBothFontRules)
 {
     Tick("选择框EX_字体加粗");
-    std::string expected = With(kDefaultCss, "font-size:10px;font-weight: normal;}", "font-size:10px;font-weight: bold;}");
+    std::string expected =
+        With(kDefaultCss, "font-size:10px;font-weight: normal;}", "font-size:10px;font-weight: bold;}");
     expected = With(expected, "\r\r\n;font-weight: normal;}", "\r\r\n;font-weight: bold;}");
     EXPECT_EQ(Generate(), expected);
 }

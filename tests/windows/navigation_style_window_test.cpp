@@ -28,11 +28,11 @@ std::string Hex(std::int64_t bgr)
 }
 
 const std::vector<std::string> kMockLabels{
-    "标签_所有分类",   "标签_首页",        "标签_类目1",       "标签_类目2",       "标签_类目3",
-    "标签_类目4",      "标签_类目5",       "标签_一级分类1",   "标签_一级分割线1", "标签_一级分类2",
-    "标签_一级分割线2", "标签_一级分类3",   "标签_一级分割线3", "标签_一级分类4",   "标签_二级分类1",
-    "标签_二级分割线1", "标签_二级分类2",   "标签_二级分割线2", "标签_二级分类3",   "标签_子类目1",
-    "标签_子类目分割线1", "标签_子类目2", "标签_子类目分割线2", "标签_子类目3",
+    "标签_所有分类",      "标签_首页",      "标签_类目1",         "标签_类目2",       "标签_类目3",
+    "标签_类目4",         "标签_类目5",     "标签_一级分类1",     "标签_一级分割线1", "标签_一级分类2",
+    "标签_一级分割线2",   "标签_一级分类3", "标签_一级分割线3",   "标签_一级分类4",   "标签_二级分类1",
+    "标签_二级分割线1",   "标签_二级分类2", "标签_二级分割线2",   "标签_二级分类3",   "标签_子类目1",
+    "标签_子类目分割线1", "标签_子类目2",   "标签_子类目分割线2", "标签_子类目3",
 };
 
 // Everything a handler of the window may change, each as a readable text: the mock
@@ -120,22 +120,37 @@ protected:
 TEST_F(NavigationStyleWindowTest, OpensWithEveryColourBoxFilled)
 {
     const std::map<std::string, std::string> boxes{
-        {"编辑框EX_所有分类背景色", "#FF0000"},   {"编辑框EX_二级分类背景色", "#FFA8FF"},
-        {"编辑框EX_所有分类文本色", "#800000"},   {"编辑框EX_二级分类文本色", "#800000"},
-        {"编辑框EX_滑过所有分类背景色", "#008080"}, {"编辑框EX_滑过二级分类背景色", "#008080"},
-        {"编辑框EX_滑过所有分类文本色", "#000080"}, {"编辑框EX_滑过二级分类文本色", "#000080"},
-        {"编辑框EX_当前页背景色", "#FF8000"},     {"编辑框EX_二级分割线色", "#FF8000"},
-        {"编辑框EX_类目栏背景色", "#FF5080"},     {"编辑框EX_子类目背景色", "#C0C0C0"},
-        {"编辑框EX_类目栏文本色", "#800080"},     {"编辑框EX_子类目文本色", "#800080"},
-        {"编辑框EX_滑过类目栏背景色", "#008000"},   {"编辑框EX_滑过子类目背景色", "#008000"},
-        {"编辑框EX_滑过类目栏文本色", "#9000FF"},   {"编辑框EX_滑过子类目文本色", "#9000FF"},
-        {"编辑框EX_当前页文本色", "#0060C0"},     {"编辑框EX_子类目分割线色", "#0060C0"},
-        {"编辑框EX_一级分类背景色", "#FF80C0"},   {"编辑框EX_一级分类文本色", "#00FFFF"},
-        {"编辑框EX_滑过一级分类背景色", "#FF00FF"}, {"编辑框EX_滑过一级分类文本色", "#D8D800"},
-        {"编辑框EX_一级分割线色", "#808000"},     {"编辑框EX_下拉菜单边框色", "#8080FF"},
+        {"编辑框EX_所有分类背景色", "#FF0000"},
+        {"编辑框EX_二级分类背景色", "#FFA8FF"},
+        {"编辑框EX_所有分类文本色", "#800000"},
+        {"编辑框EX_二级分类文本色", "#800000"},
+        {"编辑框EX_滑过所有分类背景色", "#008080"},
+        {"编辑框EX_滑过二级分类背景色", "#008080"},
+        {"编辑框EX_滑过所有分类文本色", "#000080"},
+        {"编辑框EX_滑过二级分类文本色", "#000080"},
+        {"编辑框EX_当前页背景色", "#FF8000"},
+        {"编辑框EX_二级分割线色", "#FF8000"},
+        {"编辑框EX_类目栏背景色", "#FF5080"},
+        {"编辑框EX_子类目背景色", "#C0C0C0"},
+        {"编辑框EX_类目栏文本色", "#800080"},
+        {"编辑框EX_子类目文本色", "#800080"},
+        {"编辑框EX_滑过类目栏背景色", "#008000"},
+        {"编辑框EX_滑过子类目背景色", "#008000"},
+        {"编辑框EX_滑过类目栏文本色", "#9000FF"},
+        {"编辑框EX_滑过子类目文本色", "#9000FF"},
+        {"编辑框EX_当前页文本色", "#0060C0"},
+        {"编辑框EX_子类目分割线色", "#0060C0"},
+        {"编辑框EX_一级分类背景色", "#FF80C0"},
+        {"编辑框EX_一级分类文本色", "#00FFFF"},
+        {"编辑框EX_滑过一级分类背景色", "#FF00FF"},
+        {"编辑框EX_滑过一级分类文本色", "#D8D800"},
+        {"编辑框EX_一级分割线色", "#808000"},
+        {"编辑框EX_下拉菜单边框色", "#8080FF"},
         // The other boxes keep their layout texts.
-        {"编辑框EX_导航高度", "30"},              {"编辑框EX_字体大小", "10"},
-        {"编辑框EX_背景颜色", "#FF5080"},         {"编辑框EX_下拉菜单高度", "150"},
+        {"编辑框EX_导航高度", "30"},
+        {"编辑框EX_字体大小", "10"},
+        {"编辑框EX_背景颜色", "#FF5080"},
+        {"编辑框EX_下拉菜单高度", "150"},
     };
     const Snapshot now = Take();
     for (const auto& [box, text] : boxes) {
@@ -163,18 +178,30 @@ TEST_F(NavigationStyleWindowTest, OpensWithTheMockInItsColours)
         const char* text;
     };
     const Row rows[] = {
-        {"标签_所有分类", "#FF0000", "#800000"},    {"标签_首页", "#FF5080", "#800080"},
-        {"标签_类目1", "#FF5080", "#800080"},       {"标签_类目2", "#FF8000", "#800080"},
-        {"标签_类目3", "#FF5080", "#800080"},       {"标签_类目4", "#FF5080", "#800080"},
-        {"标签_类目5", "unset", "skin"},            {"标签_一级分类1", "#FF80C0", "#00FFFF"},
-        {"标签_一级分割线1", "#FF80C0", "#808000"}, {"标签_一级分类2", "#FF80C0", "#00FFFF"},
-        {"标签_一级分割线2", "#FF80C0", "#808000"}, {"标签_一级分类3", "#FF80C0", "#00FFFF"},
-        {"标签_一级分割线3", "#FF80C0", "#808000"}, {"标签_一级分类4", "#FF80C0", "#00FFFF"},
-        {"标签_二级分类1", "#FFA8FF", "#800000"},   {"标签_二级分割线1", "#FFA8FF", "#FF8000"},
-        {"标签_二级分类2", "#FFA8FF", "#800000"},   {"标签_二级分割线2", "#FFA8FF", "#FF8000"},
-        {"标签_二级分类3", "#FFA8FF", "#800000"},   {"标签_子类目1", "#C0C0C0", "#800080"},
-        {"标签_子类目分割线1", "#C0C0C0", "#0060C0"}, {"标签_子类目2", "#C0C0C0", "#800080"},
-        {"标签_子类目分割线2", "#C0C0C0", "#0060C0"}, {"标签_子类目3", "#C0C0C0", "#800080"},
+        {"标签_所有分类", "#FF0000", "#800000"},
+        {"标签_首页", "#FF5080", "#800080"},
+        {"标签_类目1", "#FF5080", "#800080"},
+        {"标签_类目2", "#FF8000", "#800080"},
+        {"标签_类目3", "#FF5080", "#800080"},
+        {"标签_类目4", "#FF5080", "#800080"},
+        {"标签_类目5", "unset", "skin"},
+        {"标签_一级分类1", "#FF80C0", "#00FFFF"},
+        {"标签_一级分割线1", "#FF80C0", "#808000"},
+        {"标签_一级分类2", "#FF80C0", "#00FFFF"},
+        {"标签_一级分割线2", "#FF80C0", "#808000"},
+        {"标签_一级分类3", "#FF80C0", "#00FFFF"},
+        {"标签_一级分割线3", "#FF80C0", "#808000"},
+        {"标签_一级分类4", "#FF80C0", "#00FFFF"},
+        {"标签_二级分类1", "#FFA8FF", "#800000"},
+        {"标签_二级分割线1", "#FFA8FF", "#FF8000"},
+        {"标签_二级分类2", "#FFA8FF", "#800000"},
+        {"标签_二级分割线2", "#FFA8FF", "#FF8000"},
+        {"标签_二级分类3", "#FFA8FF", "#800000"},
+        {"标签_子类目1", "#C0C0C0", "#800080"},
+        {"标签_子类目分割线1", "#C0C0C0", "#0060C0"},
+        {"标签_子类目2", "#C0C0C0", "#800080"},
+        {"标签_子类目分割线2", "#C0C0C0", "#0060C0"},
+        {"标签_子类目3", "#C0C0C0", "#800080"},
     };
     ASSERT_EQ(std::size(rows), kMockLabels.size());
     const Snapshot now = Take();
@@ -280,7 +307,7 @@ const std::vector<std::string> kSecond{"标签_二级分类1", "标签_二级分
                                        "标签_二级分割线2"};
 const std::vector<std::string> kSub{"标签_子类目1", "标签_子类目2", "标签_子类目3", "标签_子类目分割线1",
                                     "标签_子类目分割线2"};
-const std::vector<std::string> kFirst{"标签_一级分类1", "标签_一级分类2", "标签_一级分类3", "标签_一级分类4",
+const std::vector<std::string> kFirst{"标签_一级分类1",   "标签_一级分类2",   "标签_一级分类3",  "标签_一级分类4",
                                       "标签_一级分割线1", "标签_一级分割线2", "标签_一级分割线3"};
 
 const PickerCase kPickerCases[] = {
@@ -308,7 +335,11 @@ const PickerCase kPickerCases[] = {
     {"P2Picker12", 12, 2, kFirst, "text", "编辑框EX_一级分类文本色"},
     {"P2Picker13", 13, 2, {}, "", "编辑框EX_滑过一级分类背景色"},
     {"P2Picker14", 14, 2, {}, "", "编辑框EX_滑过一级分类文本色"},
-    {"P2Picker15", 15, 2, {"标签_一级分割线1", "标签_一级分割线2", "标签_一级分割线3"}, "text",
+    {"P2Picker15",
+     15,
+     2,
+     {"标签_一级分割线1", "标签_一级分割线2", "标签_一级分割线3"},
+     "text",
      "编辑框EX_一级分割线色"},
     {"P2Picker16", 16, 2, {}, "", "编辑框EX_下拉菜单边框色"},
 };
@@ -364,12 +395,11 @@ TEST_F(NavigationStyleWindowTest, TypingAColourChangesNothingElse)
     ASSERT_TRUE(Type(Nav, "编辑框EX_下拉菜单边框色", "#ABCDEF"));
     ASSERT_TRUE(Toggle(Nav, "选择框EX_下拉菜单边框色"));
     ToPage1();
-    EXPECT_EQ(Changes(before, Take()),
-              (Snapshot{{"编辑框EX_类目栏背景色", "#ABCDEF"},
-                        {"编辑框EX_下拉菜单高度", "#ABCDEF"},
-                        {"编辑框EX_下拉菜单边框色", "#ABCDEF"},
-                        {"选择框EX_鼠标进入特效", "1"},
-                        {"选择框EX_下拉菜单边框色", "1"}}));
+    EXPECT_EQ(Changes(before, Take()), (Snapshot{{"编辑框EX_类目栏背景色", "#ABCDEF"},
+                                                 {"编辑框EX_下拉菜单高度", "#ABCDEF"},
+                                                 {"编辑框EX_下拉菜单边框色", "#ABCDEF"},
+                                                 {"选择框EX_鼠标进入特效", "1"},
+                                                 {"选择框EX_下拉菜单边框色", "1"}}));
 }
 
 // ---- Pages ----
@@ -414,8 +444,8 @@ TEST_P(NavigationHeights, SetTheBarAndStackTheColumns)
 {
     const HeightCase& c = GetParam();
     ASSERT_TRUE(Type(Nav, "编辑框EX_导航高度", G(c.typed)));
-    for (const char* label : {"标签_所有分类", "标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4",
-                              "标签_类目5"}) {
+    for (const char* label :
+         {"标签_所有分类", "标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4", "标签_类目5"}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(Place(label, PropertyHeight), c.height);
         EXPECT_EQ(Place(label, PropertyTop), 30) << "the bar itself never moves";
@@ -428,9 +458,9 @@ TEST_P(NavigationHeights, SetTheBarAndStackTheColumns)
     EXPECT_EQ(tops, c.tops);
     // The second-level and sub-category columns line up with the first.
     const std::vector<std::pair<std::string, std::string>> same{
-        {"标签_二级分类1", "标签_一级分类1"}, {"标签_二级分割线1", "标签_一级分割线1"},
-        {"标签_二级分类2", "标签_一级分类2"}, {"标签_二级分割线2", "标签_一级分割线2"},
-        {"标签_二级分类3", "标签_一级分类3"}, {"标签_子类目1", "标签_一级分类1"},
+        {"标签_二级分类1", "标签_一级分类1"},       {"标签_二级分割线1", "标签_一级分割线1"},
+        {"标签_二级分类2", "标签_一级分类2"},       {"标签_二级分割线2", "标签_一级分割线2"},
+        {"标签_二级分类3", "标签_一级分类3"},       {"标签_子类目1", "标签_一级分类1"},
         {"标签_子类目分割线1", "标签_一级分割线1"}, {"标签_子类目2", "标签_一级分类2"},
         {"标签_子类目分割线2", "标签_一级分割线2"}, {"标签_子类目3", "标签_一级分类3"},
     };
@@ -442,14 +472,14 @@ TEST_P(NavigationHeights, SetTheBarAndStackTheColumns)
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, NavigationHeights,
-    testing::Values(HeightCase{"Default", "30", 30, {60, 90, 95, 125, 130, 160, 165}},
-                    HeightCase{"FractionTruncated", "45.9", 45, {75, 105, 110, 140, 145, 175, 180}},
-                    HeightCase{"Empty", "", 0, {30, 60, 65, 95, 100, 130, 135}},
-                    HeightCase{"NegativeHeldAtZero", "-5", 0, {30, 60, 65, 95, 100, 130, 135}},
-                    HeightCase{"FullWidthDigits", "４５", 45, {75, 105, 110, 140, 145, 175, 180}},
-                    // Beyond the 64-bit range: held at the top of it, then at the place limit.
-                    HeightCase{"TwentyNines", "99999999999999999999", 32627,
-                               {32627, 32627, 32627, 32627, 32627, 32627, 32627}}),
+    testing::Values(
+        HeightCase{"Default", "30", 30, {60, 90, 95, 125, 130, 160, 165}},
+        HeightCase{"FractionTruncated", "45.9", 45, {75, 105, 110, 140, 145, 175, 180}},
+        HeightCase{"Empty", "", 0, {30, 60, 65, 95, 100, 130, 135}},
+        HeightCase{"NegativeHeldAtZero", "-5", 0, {30, 60, 65, 95, 100, 130, 135}},
+        HeightCase{"FullWidthDigits", "４５", 45, {75, 105, 110, 140, 145, 175, 180}},
+        // Beyond the 64-bit range: held at the top of it, then at the place limit.
+        HeightCase{"TwentyNines", "99999999999999999999", 32627, {32627, 32627, 32627, 32627, 32627, 32627, 32627}}),
     [](const testing::TestParamInfo<HeightCase>& info) { return info.param.name; });
 
 // ---- Hiding the all-categories item ----
@@ -558,11 +588,8 @@ TEST_F(NavigationStyleWindowTest, ConfirmedFontDialogRestylesTheBar)
     ASSERT_EQ(host.fontDialogs.size(), 1u);
     EXPECT_EQ(host.fontDialogs[0], (FontChoice{G("宋体"), 11, false, 0x00FF00FF}));
     Snapshot expected{
-        {"组合框EX_字体选择 edit", "微软雅黑"},
-        {"组合框EX_字体选择 item", "4"},
-        {"编辑框EX_字体大小", "14"},
-        {"编辑框EX_背景颜色", "#112233"},
-        {"选择框EX_字体加粗", "1"},
+        {"组合框EX_字体选择 edit", "微软雅黑"}, {"组合框EX_字体选择 item", "4"}, {"编辑框EX_字体大小", "14"},
+        {"编辑框EX_背景颜色", "#112233"},       {"选择框EX_字体加粗", "1"},
     };
     for (const char* label : {"标签_所有分类", "标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4"}) {
         expected[std::string(label) + " face"] = "微软雅黑";
@@ -626,11 +653,12 @@ TEST_F(NavigationStyleWindowTest, HelpShowsTheStepsInTheKitBox)
     EXPECT_EQ(box.kind, MessageBoxKind::Kit);
     EXPECT_EQ(box.style, 0);
     EXPECT_EQ(U(box.title), "使用说明 :");
-    EXPECT_EQ(U(box.text),
-              "本工具用于店铺导航栏CSS样式颜色编辑，淘宝天猫均适用，但第三方购买的模板不一定适用。具体使用方法如下：\r\n"
-              "  1、结合店铺背景调配好颜色，然后点击生成并复制代码即可；\r\n"
-              "  2、打开店铺装修，鼠标移至导航栏（注意不是店招，在店招下边），点击编辑-》显示设置，"
-              "在下面的方框中粘贴代码，点击左下角确定，预览或发布即可查看效果。");
+    EXPECT_EQ(
+        U(box.text),
+        "本工具用于店铺导航栏CSS样式颜色编辑，淘宝天猫均适用，但第三方购买的模板不一定适用。具体使用方法如下：\r\n"
+        "  1、结合店铺背景调配好颜色，然后点击生成并复制代码即可；\r\n"
+        "  2、打开店铺装修，鼠标移至导航栏（注意不是店招，在店招下边），点击编辑-》显示设置，"
+        "在下面的方框中粘贴代码，点击左下角确定，预览或发布即可查看效果。");
     EXPECT_EQ(GetTextLength(box.text), 310);
     // The button sits beside the page tabs and works on both pages.
     ToPage2();

@@ -134,8 +134,9 @@ TEST_F(ProgramLifecycleDeathTest, MemoryThatCannotBeHadIsFatalAndNamesTheBytes)
         void* p = ::operator new(huge);
         ::operator delete(p);
     };
-    EXPECT_EXIT(exhaust(), ::testing::ExitedWithCode(255),
-                "\\[fatal box\\] 运行时出错!\r\n错误信息：分配 4611686018427387904 字节内存失败!\n\\[exit routine\\]\n$");
+    EXPECT_EXIT(
+        exhaust(), ::testing::ExitedWithCode(255),
+        "\\[fatal box\\] 运行时出错!\r\n错误信息：分配 4611686018427387904 字节内存失败!\n\\[exit routine\\]\n$");
 }
 
 TEST(ValueArrayTest, ResizeKeepsTheEntriesBeforeTheNewLength)

@@ -44,10 +44,7 @@ protected:
     TextValue Caption() { return Text(ScreenColorPickerWindow, "标签1", PropertyCaption); }
     std::int64_t Back() { return Int(ScreenColorPickerWindow, "标签1", PropertyBackColor); }
     std::int64_t Period() { return Int(ScreenColorPickerWindow, "时钟1", PropertyTimerPeriod); }
-    std::map<std::string, std::int64_t> Sampling()
-    {
-        return {{"ScreenColorPickerWindow.时钟1", 300}};
-    }
+    std::map<std::string, std::int64_t> Sampling() { return {{"ScreenColorPickerWindow.时钟1", 300}}; }
 
     std::map<std::pair<std::int64_t, std::int64_t>, std::int64_t> pixels;
 };
@@ -96,13 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
     Colours, ColourCases,
     ::testing::Values(
         ColourCase{"PureRed", 0x0000FF, "#FF0000", "\r\n#FF0000\r\nR：255 G：0 B：0\r\n\r\n当前颜色值：255", 46},
-        ColourCase{"PureBlue", 0xFF0000, "#0000FF",
-                   "\r\n#0000FF\r\nR：0 G：0 B：255\r\n\r\n当前颜色值：16711680", 51},
+        ColourCase{"PureBlue", 0xFF0000, "#0000FF", "\r\n#0000FF\r\nR：0 G：0 B：255\r\n\r\n当前颜色值：16711680", 51},
         ColourCase{"RedOneGreenTwoBlueThree", 0x030201, "#010203",
                    "\r\n#010203\r\nR：1 G：2 B：3\r\n\r\n当前颜色值：197121", 47},
         ColourCase{"Black", 0x000000, "#000000", "\r\n#000000\r\nR：0 G：0 B：0\r\n\r\n当前颜色值：0", 42},
-        ColourCase{"White", 0xFFFFFF, "#FFFFFF",
-                   "\r\n#FFFFFF\r\nR：255 G：255 B：255\r\n\r\n当前颜色值：16777215", 55},
+        ColourCase{"White", 0xFFFFFF, "#FFFFFF", "\r\n#FFFFFF\r\nR：255 G：255 B：255\r\n\r\n当前颜色值：16777215", 55},
         ColourCase{"MixedDigitsRedFirst", 0xC1B00A, "#0AB0C1",
                    "\r\n#0AB0C1\r\nR：10 G：176 B：193\r\n\r\n当前颜色值：12693514", 54}),
     [](const auto& info) { return std::string(info.param.name); });

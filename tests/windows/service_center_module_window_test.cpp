@@ -37,11 +37,8 @@ const WindowClass& W = ServiceCenterModuleWindow;
 
 // Parameterised cases print as their name.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // Every position of `word` in `text`.
 std::vector<std::int64_t> Positions(std::string_view text, std::string_view word)
@@ -83,7 +80,10 @@ std::string Base64(const ByteSet& bytes)
 }
 
 std::string GifAddress(std::string_view resource) { return "data:image/gif;base64," + Base64(ResourceBytes(resource)); }
-std::string JpegAddress(std::string_view resource) { return "data:image/jpeg;base64," + Base64(ResourceBytes(resource)); }
+std::string JpegAddress(std::string_view resource)
+{
+    return "data:image/jpeg;base64," + Base64(ResourceBytes(resource));
+}
 
 // ---- The module code as the template gives it, typed out again from its 22 lines ----
 
@@ -102,7 +102,9 @@ struct Module {
 std::string ModuleCode(const Module& m)
 {
     return "<P style=\"text-align: center;\">\r\n"
-           "<A href=\"" + m.favoriteLink + "\" target=_blank><IMG src=\"" + m.favoritePicture + "\"></A> </P>\r\n"
+           "<A href=\"" +
+           m.favoriteLink + "\" target=_blank><IMG src=\"" + m.favoritePicture +
+           "\"></A> </P>\r\n"
            "<TABLE border=0 cellSpacing=0 cellPadding=0 width=180 height=190>\r\n"
            "<TBODY>\r\n"
            "<TR>\r\n"
@@ -112,22 +114,31 @@ std::string ModuleCode(const Module& m)
            "<TABLE border=0 cellSpacing=0 cellPadding=0>\r\n"
            "<TBODY>\r\n"
            "<TR>\r\n"
-           "<TD><IMG alt=\"\" src=\"" + m.titlePicture + "\"></TD></TR></TBODY></TABLE><FONT style=\"COLOR: #111\">\r\n"
+           "<TD><IMG alt=\"\" src=\"" +
+           m.titlePicture +
+           "\"></TD></TR></TBODY></TABLE><FONT style=\"COLOR: #111\">\r\n"
            "<TABLE border=0 cellSpacing=0 cellPadding=0>\r\n"
            "<TBODY>\r\n" +
            m.rows +
            "\r\n"
            "<TR>\r\n"
-           "<TD height=35 width=70 align=right><IMG src=\"" + m.phoneIcon +
+           "<TD height=35 width=70 align=right><IMG src=\"" +
+           m.phoneIcon +
            "\"><FONT style=\"COLOR: #111\">  手机：</FONT></TD>\r\n"
-           "<TD width=94 align=left>" + m.phone + "</TD></TR>\r\n"
+           "<TD width=94 align=left>" +
+           m.phone +
+           "</TD></TR>\r\n"
            "<TR>\r\n"
-           "<TD height=35 width=70 align=right><IMG src=\"" + m.qqIcon + "\"> QQ ：</TD>\r\n"
-           "<TD width=94 align=left>" + m.qq + "</TD></TR></TBODY></TABLE></FONT>\r\n"
+           "<TD height=35 width=70 align=right><IMG src=\"" +
+           m.qqIcon +
+           "\"> QQ ：</TD>\r\n"
+           "<TD width=94 align=left>" +
+           m.qq +
+           "</TD></TR></TBODY></TABLE></FONT>\r\n"
            "<STRONG><FONT style=\"LINE-HEIGHT: 32px; DISPLAY: block; COLOR: #ff0000; FONT-SIZE: 14px\">"
            "营业时间：</FONT></STRONG>\r\n"
-           "<FONT style=\"LINE-HEIGHT: 32px; COLOR: #111\">" + m.hours +
-           "</FONT> </DIV></TD></TR></TBODY></TABLE>";
+           "<FONT style=\"LINE-HEIGHT: 32px; COLOR: #111\">" +
+           m.hours + "</FONT> </DIV></TD></TR></TBODY></TABLE>";
 }
 
 // One row's line as the row template gives it, with its line break.
@@ -136,8 +147,8 @@ std::string RowLine(const std::string& nickname, const std::string& account)
     return "<TR><TD height=28 colSpan=2 align=middle>" + nickname +
            " ：<A href=\"http://www.taobao.com/webww/ww.php?ver=3&amp;touid=" + account +
            "&amp;siteid=cntaobao&amp;status=1&amp;charset=utf-8\" target=_blank><IMG border=0 alt=点击这里给我发消息 "
-           "src=\"http://amos.alicdn.com/online.aw?v=2&amp;uid=" + account +
-           "&amp;site=cntaobao&amp;s=1&amp;charset=utf-8\"></A></TD></TR>\r\n";
+           "src=\"http://amos.alicdn.com/online.aw?v=2&amp;uid=" +
+           account + "&amp;site=cntaobao&amp;s=1&amp;charset=utf-8\"></A></TD></TR>\r\n";
 }
 
 // The module with our icons and the given fields (UTF-8).
@@ -155,9 +166,8 @@ TEST(ServiceCenterTemplate, WithIconsOf92BytesHasTheGivenLengthLinesAndPlacehold
 {
     const TextValue code = ServiceCenterTemplate(std::string(92, 'i'), std::string(92, 'q'));
     EXPECT_EQ(GetTextLength(code), 1315);
-    EXPECT_EQ(LineStarts(code), (std::vector<std::int64_t>{1, 34, 100, 167, 176, 182, 380, 431, 477, 486, 492,
-                                                           581, 627, 636, 646, 652, 839, 883, 889, 1041, 1106,
-                                                           1223}));
+    EXPECT_EQ(LineStarts(code), (std::vector<std::int64_t>{1,   34,  100, 167, 176, 182, 380, 431, 477,  486,  492,
+                                                           581, 627, 636, 646, 652, 839, 883, 889, 1041, 1106, 1223}));
     EXPECT_EQ(GetTextRight(code, 8), "</TABLE>") << "no line break at the end";
 
     const std::map<std::string, std::int64_t> once = {
@@ -193,9 +203,8 @@ TEST(ServiceCenterTemplate, WithOurIconsMovesEverythingAfterLine16)
     // 150 - 92 = 58, after line 19's by 58 + 194 - 92 = 160.
     const TextValue code = ServiceCenterTemplate(phoneIcon, qqIcon);
     EXPECT_EQ(GetTextLength(code), 1475);
-    EXPECT_EQ(LineStarts(code), (std::vector<std::int64_t>{1, 34, 100, 167, 176, 182, 380, 431, 477, 486, 492,
-                                                           581, 627, 636, 646, 652, 897, 941, 947, 1201, 1266,
-                                                           1383}));
+    EXPECT_EQ(LineStarts(code), (std::vector<std::int64_t>{1,   34,  100, 167, 176, 182, 380, 431, 477,  486,  492,
+                                                           581, 627, 636, 646, 652, 897, 941, 947, 1201, 1266, 1383}));
     const std::map<std::string, std::int64_t> once = {
         {"收藏链接", 43},  {"收藏栏图片", 77}, {"客服中心图片", 513}, {"和我联系", 636},
         {"手机号码", 921}, {"QQ号码", 1225},   {"上班时间", 1428},
@@ -311,10 +320,10 @@ TEST_F(ServiceCenterTest, OpensAt50And50WithItsTitleGroupBoxesAndTags)
     EXPECT_EQ(U(Text(W, "分组框EX2", PropertyCaption)), "设置");
 
     const std::map<std::string, std::int64_t> tags = {
-        {"编辑框EX_客服1", 1},    {"编辑框EX_旺旺1", 2},   {"编辑框EX_客服5", 9},   {"编辑框EX_旺旺5", 10},
+        {"编辑框EX_客服1", 1},     {"编辑框EX_旺旺1", 2},   {"编辑框EX_客服5", 9},     {"编辑框EX_旺旺5", 10},
         {"编辑框EX_营业时间", -1}, {"编辑框EX_QQ号码", -3}, {"编辑框EX_手机号码", -5}, {"编辑框EX2", -7},
-        {"编辑框EX1", -9},        {"标签EX_手机", 98},     {"标签EX_手机1", 99},     {"标签EX7", 100},
-        {"标签EX1", 101},         {"标签EX5", 105},
+        {"编辑框EX1", -9},         {"标签EX_手机", 98},     {"标签EX_手机1", 99},      {"标签EX7", 100},
+        {"标签EX1", 101},          {"标签EX5", 105},
     };
     for (const auto& [control, tag] : tags) {
         SCOPED_TRACE(control);
@@ -331,14 +340,12 @@ TEST_F(ServiceCenterTest, OpensAt50And50WithItsTitleGroupBoxesAndTags)
 
 TEST_F(ServiceCenterTest, EachOpeningPutsAFreshListOfTheFiveKeyNames)
 {
-    const std::vector<TextValue> keys = {G("上班时间"), G("QQ号码"), G("手机号码"), G("客服中心图片"),
-                                         G("收藏栏图片")};
+    const std::vector<TextValue> keys = {G("上班时间"), G("QQ号码"), G("手机号码"), G("客服中心图片"), G("收藏栏图片")};
     EXPECT_EQ(std::vector<TextValue>(ServiceKeyNames.begin(), ServiceKeyNames.end()), keys);
     Add(2);
     CloseWindow(W);
     Open(W);
-    EXPECT_EQ(std::vector<TextValue>(ServiceKeyNames.begin(), ServiceKeyNames.end()), keys)
-        << "replaced, not appended";
+    EXPECT_EQ(std::vector<TextValue>(ServiceKeyNames.begin(), ServiceKeyNames.end()), keys) << "replaced, not appended";
     EXPECT_EQ(ServiceRowCount, 5);
     EXPECT_EQ(TagCensus().size(), 23u) << "the copies went with the old window";
 }
@@ -347,10 +354,10 @@ TEST_F(ServiceCenterTest, EachOpeningPutsAFreshListOfTheFiveKeyNames)
 
 struct RowCase {
     const char* name;
-    std::string clicks;     // '+' adds a row, '-' deletes one
-    std::int64_t rows;      // rows afterwards
-    std::int64_t firstCopy; // the first row that is a copy (rows before it: the layout's)
-    std::size_t warnings;   // "最后一组不可删除！" boxes
+    std::string clicks;      // '+' adds a row, '-' deletes one
+    std::int64_t rows;       // rows afterwards
+    std::int64_t firstCopy;  // the first row that is a copy (rows before it: the layout's)
+    std::size_t warnings;    // "最后一组不可删除！" boxes
 };
 
 class ServiceRows : public ServiceCenterTest, public ::testing::WithParamInterface<RowCase> {};
@@ -408,17 +415,18 @@ TEST_P(ServiceRows, KeepEveryRowAtItsPlaceWithUniqueTags)
     EXPECT_EQ(TagCensus(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, ServiceRows,
-    ::testing::Values(RowCase{"SixthRow", "+", 6, 6, 0}, RowCase{"SixthRowDeletedAgain", "+-", 5, 6, 0},
-                      RowCase{"SeventhRow", "++", 7, 6, 0}, RowCase{"DownToOneRow", "----", 1, 6, 0},
-                      RowCase{"DeleteAtOneRowWarns", "------", 1, 6, 2},
-                      RowCase{"RowAddedAfterDeletingLayoutRows", "--+", 4, 4, 0},
-                      RowCase{"LayoutRowsReplacedByCopies", "----++++", 5, 2, 0},
-                      RowCase{"FortyEightRows", std::string(43, '+'), 48, 6, 0},
-                      RowCase{"NoRowPastTheFortyEighth", std::string(45, '+'), 48, 6, 0},
-                      RowCase{"DeleteFromFortyEight", std::string(43, '+') + "---", 45, 6, 0}),
-    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, ServiceRows,
+                         ::testing::Values(RowCase{"SixthRow", "+", 6, 6, 0},
+                                           RowCase{"SixthRowDeletedAgain", "+-", 5, 6, 0},
+                                           RowCase{"SeventhRow", "++", 7, 6, 0},
+                                           RowCase{"DownToOneRow", "----", 1, 6, 0},
+                                           RowCase{"DeleteAtOneRowWarns", "------", 1, 6, 2},
+                                           RowCase{"RowAddedAfterDeletingLayoutRows", "--+", 4, 4, 0},
+                                           RowCase{"LayoutRowsReplacedByCopies", "----++++", 5, 2, 0},
+                                           RowCase{"FortyEightRows", std::string(43, '+'), 48, 6, 0},
+                                           RowCase{"NoRowPastTheFortyEighth", std::string(45, '+'), 48, 6, 0},
+                                           RowCase{"DeleteFromFortyEight", std::string(43, '+') + "---", 45, 6, 0}),
+                         [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceCenterTest, SixthRowIsANicknameCopyReadingKefuAndAnEmptyAccountAtTop340)
 {
@@ -470,8 +478,9 @@ TEST_F(ServiceCenterTest, MockKeepsTheLayoutCaptionsUntilThePreview)
 {
     TypeInto(-5, "13800138000");
     const std::map<std::int64_t, std::string> layoutCaptions = {
-        {98, "138****6688"}, {99, "800012345"}, {100, "周一至周六：8:00—23:00"}, {101, "掌柜"},
-        {102, "售前"},       {103, "售前"},     {104, "售后"},                     {105, "投诉"},
+        {98, "138****6688"}, {99, "800012345"}, {100, "周一至周六：8:00—23:00"},
+        {101, "掌柜"},       {102, "售前"},     {103, "售前"},
+        {104, "售后"},       {105, "投诉"},
     };
     for (const auto& [tag, caption] : layoutCaptions)
         EXPECT_EQ(Caption(tag), caption) << tag;
@@ -552,7 +561,7 @@ struct PictureCase {
     const char* name;
     const char* favoritePath;  // empty: a loopback port where nothing listens
     const char* titlePath;
-    const ByteSet* favorite;   // what the file and the mock picture then hold
+    const ByteSet* favorite;  // what the file and the mock picture then hold
     const ByteSet* title;
 };
 
@@ -585,8 +594,7 @@ INSTANTIATE_TEST_SUITE_P(
     Downloads, ServicePreviewPictures,
     ::testing::Values(PictureCase{"BothPictures", "/fav.gif", "/title.jpg", &FavoriteGif(), &TitleJpeg()},
                       PictureCase{"DeadAddressGivesAnEmptyFile", "", "/title.jpg", nullptr, &TitleJpeg()},
-                      PictureCase{"MissingPictureGivesNothing", "/fav.gif", "/none.jpg", &FavoriteGif(),
-                                  nullptr},
+                      PictureCase{"MissingPictureGivesNothing", "/fav.gif", "/none.jpg", &FavoriteGif(), nullptr},
                       PictureCase{"RandomBytesGoThroughUnchanged", "/noise", "/noise", &Noise(), &Noise()}),
     [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
@@ -683,8 +691,9 @@ protected:
     NoOutsideHosts noOutsideHosts_;
 };
 
-const Fields kWorkedExample = {"", "http://img.example.test/fav.gif", "http://img.example.test/title.jpg",
-                               "13800138000", "10001", "周一至周六：8:00—23:00"};
+const Fields kWorkedExample = {
+    "",      "http://img.example.test/fav.gif", "http://img.example.test/title.jpg", "13800138000",
+    "10001", "周一至周六：8:00—23:00"};
 
 TEST_F(ServiceGenerate, WorkedExampleGivesTheWholeModuleByteForByte)
 {
@@ -754,17 +763,16 @@ TEST_P(ServiceFillProtection, KeepsTheWordsOfEarlierValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ServiceFillProtection,
-    ::testing::Values(
-        ProtectedCase{"NicknameHoldingTheAccountWord", "甲旺旺账号乙", "acc", "t", "h",
-                      RowLine("甲旺旺账号乙", "acc") + RowLine("售前", "pre01")},
-        ProtectedCase{"AccountHoldingItsOwnWord", "掌柜", "x旺旺账号", "t", "h",
-                      RowLine("掌柜", "x旺旺账号") + RowLine("售前", "pre01")},
-        ProtectedCase{"NicknameHoldingTheRowsWord", "和我联系", "a1", "t", "h",
-                      RowLine("和我联系", "a1") + RowLine("售前", "pre01")},
-        ProtectedCase{"TitleAddressHoldingTheRowsWord", "掌柜", "a1", "http://t/和我联系.jpg", "h",
-                      RowLine("掌柜", "a1") + RowLine("售前", "pre01")},
-        ProtectedCase{"HoursHoldingTheFavouritesWord", "掌柜", "a1", "t", "收藏链接 全天",
-                      RowLine("掌柜", "a1") + RowLine("售前", "pre01")}),
+    ::testing::Values(ProtectedCase{"NicknameHoldingTheAccountWord", "甲旺旺账号乙", "acc", "t", "h",
+                                    RowLine("甲旺旺账号乙", "acc") + RowLine("售前", "pre01")},
+                      ProtectedCase{"AccountHoldingItsOwnWord", "掌柜", "x旺旺账号", "t", "h",
+                                    RowLine("掌柜", "x旺旺账号") + RowLine("售前", "pre01")},
+                      ProtectedCase{"NicknameHoldingTheRowsWord", "和我联系", "a1", "t", "h",
+                                    RowLine("和我联系", "a1") + RowLine("售前", "pre01")},
+                      ProtectedCase{"TitleAddressHoldingTheRowsWord", "掌柜", "a1", "http://t/和我联系.jpg", "h",
+                                    RowLine("掌柜", "a1") + RowLine("售前", "pre01")},
+                      ProtectedCase{"HoursHoldingTheFavouritesWord", "掌柜", "a1", "t", "收藏链接 全天",
+                                    RowLine("掌柜", "a1") + RowLine("售前", "pre01")}),
     [](const ::testing::TestParamInfo<ProtectedCase>& info) { return std::string(info.param.name); });
 
 // A shop page on the loopback server, with the favourites marker or without it.
@@ -773,9 +781,10 @@ public:
     ShopServer()
         : LoopbackServer([](httplib::Server& server) {
               server.Get("/shop", [](const httplib::Request&, httplib::Response& res) {
-                  res.set_content("<html><a href=\"//favorite.taobao.com/popup/add_collection.htm?id=77&itemtype=0\""
-                                  " class=\"fav\">收藏</a></html>",
-                                  "text/html");
+                  res.set_content(
+                      "<html><a href=\"//favorite.taobao.com/popup/add_collection.htm?id=77&itemtype=0\""
+                      " class=\"fav\">收藏</a></html>",
+                      "text/html");
               });
               server.Get("/plain", [](const httplib::Request&, httplib::Response& res) {
                   res.set_content("<html>no favourites here</html>", "text/html");
@@ -865,16 +874,17 @@ TEST_F(ServiceSettings, SaveWritesTheRowsAndTheFiveFieldsIntoItsOwnSection)
     Fill({"http://shop.example.test/", "http://img.example.test/fav.gif", "http://img.example.test/title.jpg",
           "13800138000", "10001", "全天"});
     Save();
-    EXPECT_EQ(ConfigText(), "[客服中心]\r\n"
-                            "客服昵称1=掌柜\r\n"
-                            "旺旺账号1=boss01\r\n"
-                            "客服昵称2=售前\r\n"
-                            "旺旺账号2=pre01\r\n"
-                            "上班时间=全天\r\n"
-                            "QQ号码=10001\r\n"
-                            "手机号码=13800138000\r\n"
-                            "客服中心图片=http://img.example.test/title.jpg\r\n"
-                            "收藏栏图片=http://img.example.test/fav.gif\r\n");
+    EXPECT_EQ(ConfigText(),
+              "[客服中心]\r\n"
+              "客服昵称1=掌柜\r\n"
+              "旺旺账号1=boss01\r\n"
+              "客服昵称2=售前\r\n"
+              "旺旺账号2=pre01\r\n"
+              "上班时间=全天\r\n"
+              "QQ号码=10001\r\n"
+              "手机号码=13800138000\r\n"
+              "客服中心图片=http://img.example.test/title.jpg\r\n"
+              "收藏栏图片=http://img.example.test/fav.gif\r\n");
     EXPECT_TRUE(host.boxes.empty()) << "no message follows";
 }
 
@@ -887,44 +897,51 @@ TEST_F(ServiceSettings, SaveOnAReadOnlyFileIsRefusedButLeavesItWritableForTheNex
     WriteConfig(before);
     fs::permissions(ConfigFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     Rows({{"掌柜", "boss01"}, {"售前", "pre01"}});
-    Fill({"", "http://img.example.test/fav.gif", "http://img.example.test/title.jpg", "13800138000", "10001",
-          "全天"});
+    Fill({"", "http://img.example.test/fav.gif", "http://img.example.test/title.jpg", "13800138000", "10001", "全天"});
 
     Save();
     EXPECT_EQ(ConfigText(), before) << "the rows were refused";
     EXPECT_EQ(fs::status(ConfigFile()).permissions() & fs::perms::owner_write, fs::perms::owner_write);
 
     Save();
-    EXPECT_EQ(ConfigText(), "[客服中心]\r\n"
-                            "客服昵称1=掌柜\r\n"
-                            "旺旺账号1=boss01\r\n"
-                            "客服昵称2=售前\r\n"
-                            "旺旺账号2=pre01\r\n"
-                            "上班时间=全天\r\n"
-                            "QQ号码=10001\r\n"
-                            "手机号码=13800138000\r\n"
-                            "客服中心图片=http://img.example.test/title.jpg\r\n"
-                            "收藏栏图片=http://img.example.test/fav.gif\r\n");
+    EXPECT_EQ(ConfigText(),
+              "[客服中心]\r\n"
+              "客服昵称1=掌柜\r\n"
+              "旺旺账号1=boss01\r\n"
+              "客服昵称2=售前\r\n"
+              "旺旺账号2=pre01\r\n"
+              "上班时间=全天\r\n"
+              "QQ号码=10001\r\n"
+              "手机号码=13800138000\r\n"
+              "客服中心图片=http://img.example.test/title.jpg\r\n"
+              "收藏栏图片=http://img.example.test/fav.gif\r\n");
     EXPECT_TRUE(host.boxes.empty()) << "neither save says anything";
 }
 
 TEST_F(ServiceSettings, OtherSectionsAndOtherLinesKeepEveryByte)
 {
-    const std::string before = "[店铺尾页]\r\n店铺地址=http://shop.example.test/\r\n\r\n"
-                               "[客服中心]\r\n"
-                               "; kept by hand\r\n"
-                               "客服昵称1=掌柜\r\n旺旺账号1=boss01\r\n客服昵称2=售前\r\n旺旺账号2=pre01\r\n"
-                               "客服昵称3=售后\r\n旺旺账号3=after01\r\n客服昵称4=投诉\r\n旺旺账号4=\r\n"
-                               "客服昵称5=客服\r\n旺旺账号5=svc05\r\n"
-                               "上班时间=9:00-18:00\r\nQQ号码=10001\r\n手机号码=13800138000\r\n"
-                               "客服中心图片=http://img.example.test/t.jpg\r\n收藏栏图片=http://img.example.test/f.gif\r\n"
-                               "\r\n[刷流量工具]\r\n网址1=http://a.example.test/\r\n";
+    const std::string before =
+        "[店铺尾页]\r\n店铺地址=http://shop.example.test/\r\n\r\n"
+        "[客服中心]\r\n"
+        "; kept by hand\r\n"
+        "客服昵称1=掌柜\r\n旺旺账号1=boss01\r\n客服昵称2=售前\r\n旺旺账号2=pre01\r\n"
+        "客服昵称3=售后\r\n旺旺账号3=after01\r\n客服昵称4=投诉\r\n旺旺账号4=\r\n"
+        "客服昵称5=客服\r\n旺旺账号5=svc05\r\n"
+        "上班时间=9:00-18:00\r\nQQ号码=10001\r\n手机号码=13800138000\r\n"
+        "客服中心图片=http://img.example.test/t.jpg\r\n收藏栏图片=http://img.example.test/f.gif\r\n"
+        "\r\n[刷流量工具]\r\n网址1=http://a.example.test/\r\n";
     WriteConfig(before);
     Reopen();
     EXPECT_EQ(ServiceRowCount, 5);
     const std::map<std::int64_t, std::string> shown = {
-        {1, "掌柜"},         {2, "boss01"},      {5, "售后"}, {8, ""}, {10, "svc05"},
-        {-1, "9:00-18:00"}, {-5, "13800138000"}, {-7, "http://img.example.test/t.jpg"},
+        {1, "掌柜"},
+        {2, "boss01"},
+        {5, "售后"},
+        {8, ""},
+        {10, "svc05"},
+        {-1, "9:00-18:00"},
+        {-5, "13800138000"},
+        {-7, "http://img.example.test/t.jpg"},
         {-9, "http://img.example.test/f.gif"},
     };
     for (const auto& [tag, text] : shown)
@@ -942,7 +959,7 @@ struct SettingsCase {
     std::string firstClicks;   // row clicks before the first save
     std::string secondClicks;  // row clicks before a second save; empty: one save
     std::int64_t rowsBack;
-    std::int64_t keysLeft;     // the highest row whose keys the file then holds
+    std::int64_t keysLeft;  // the highest row whose keys the file then holds
 };
 
 class ServiceSavedRows : public ServiceSettings, public ::testing::WithParamInterface<SettingsCase> {};
@@ -993,8 +1010,7 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, ServiceSavedRows,
     ::testing::Values(SettingsCase{"FiveRows", "", "", 5, 5}, SettingsCase{"EightRows", "+++", "", 8, 8},
                       SettingsCase{"FiveSavedThenThree", "", "--", 3, 3},
-                      SettingsCase{"EightSavedThenSix", "+++", "--", 6, 6},
-                      SettingsCase{"OneRow", "----", "", 1, 1},
+                      SettingsCase{"EightSavedThenSix", "+++", "--", 6, 6}, SettingsCase{"OneRow", "----", "", 1, 1},
                       SettingsCase{"ThreeSavedThenSeven", "--", "++++", 7, 7},
                       SettingsCase{"FortyEightRows", std::string(43, '+'), "", 48, 48}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
@@ -1040,8 +1056,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ServiceSettingsFile,
     ::testing::Values(FileCase{"NoRowKeys", "上班时间=全天\r\n", 5},
                       FileCase{"AccountsWithoutNicknames", "旺旺账号1=a\r\n旺旺账号2=b\r\n", 5},
-                      FileCase{"TwoRows", NicknameLines(1, 2), 2},
-                      FileCase{"EmptyFirstNickname", "客服昵称1=\r\n", 1},
+                      FileCase{"TwoRows", NicknameLines(1, 2), 2}, FileCase{"EmptyFirstNickname", "客服昵称1=\r\n", 1},
                       FileCase{"GapAfterTheSecondRow", NicknameLines(1, 2) + NicknameLines(4, 6), 2},
                       FileCase{"NoFirstRow", NicknameLines(2, 9), 5},
                       FileCase{"FiftyRowsGiveTheCap", NicknameLines(1, 50), 48}),
@@ -1073,8 +1088,10 @@ TEST_F(ServiceCenterTest, StockPicturesFillTheTwoPictureAddressesAndNothingElse)
 
     // The next preview shows them from their data addresses, with no download.
     Preview();
-    EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_店铺收藏"), PropertyPicture), ResourceBytes("pictures/service_favorite.gif"));
-    EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_客服中心"), PropertyPicture), ResourceBytes("pictures/service_title.jpg"));
+    EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_店铺收藏"), PropertyPicture),
+              ResourceBytes("pictures/service_favorite.gif"));
+    EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_客服中心"), PropertyPicture),
+              ResourceBytes("pictures/service_title.jpg"));
 }
 
 TEST_F(ServiceCenterTest, HelpShowsTheFiveLinesInTheKitBox)
@@ -1088,8 +1105,9 @@ TEST_F(ServiceCenterTest, HelpShowsTheFiveLinesInTheKitBox)
     EXPECT_EQ(GetTextLength(box.text), 476);
     const auto lines = SplitText(box.text, "\r\n");
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(U(lines[0]), "本工具用于自定义客服中心模块，模块宽度为190PX，高度不限，可放置侧边，"
-                           "结合侧边模块使用效果很不错哟！操作简单如下：");
+    EXPECT_EQ(U(lines[0]),
+              "本工具用于自定义客服中心模块，模块宽度为190PX，高度不限，可放置侧边，"
+              "结合侧边模块使用效果很不错哟！操作简单如下：");
     EXPECT_EQ(U(lines[2]), "    2、填写好昵称、旺旺账号等，点击生成并复制代码即可；");
     EXPECT_EQ(U(lines[4]), "    4、本工具获取的代码还可以粘贴到侧边模块工具中，让它放置侧边效果更加显著哦！");
     EXPECT_FALSE(host.clipboard.has_value());

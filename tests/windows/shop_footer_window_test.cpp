@@ -94,8 +94,9 @@ Fields Initial()
 std::string FooterCode(const Fields& f, const std::string& favorite)
 {
     const std::string nav = "        <a style=\"padding:0 10px;color:#FFF\" target=\"_blank\" href=\"";
-    std::string s = "<div style=\" clear:both; overflow:hidden; color:#000; font-size:12px;\">\r\n"
-                    "    <div style=\"height:28px; line-height:28px; background:#000; text-align:center;\">\r\n";
+    std::string s =
+        "<div style=\" clear:both; overflow:hidden; color:#000; font-size:12px;\">\r\n"
+        "    <div style=\"height:28px; line-height:28px; background:#000; text-align:center;\">\r\n";
     for (std::size_t i = 0; i < 5; ++i)
         s += nav + f[5 + i] + "\">" + f[i] + "</a>" + (i == 4 ? "  </div>" : "") + "\r\n";
     s += "    <div style=\"width:950px; height:auto;clear:both; overflow:hidden; padding:10px 0 5px; "
@@ -106,9 +107,10 @@ std::string FooterCode(const Fields& f, const std::string& favorite)
         s += std::string(who[i]) +
              ":&nbsp;<a target=\"_blank\" href=\"http://www.taobao.com/webww/ww.php?ver=3&amp;touid=" + account +
              "&amp;siteid=cntaobao&amp;status=1&amp;charset=utf-8\"><img border=\"0\" \r\r\n"
-             "src=\"http://amos.alicdn.com/online.aw?v=2&amp;uid=" + account +
-             "&amp;site=cntaobao&amp;s=2&amp;charset=utf-8\" alt=\"点击这里给我发消息\"></a>" +
-             (i == 0 ? "&nbsp" : "&nbsp;") + f[20 + i] + "\r\r\n"
+             "src=\"http://amos.alicdn.com/online.aw?v=2&amp;uid=" +
+             account + "&amp;site=cntaobao&amp;s=2&amp;charset=utf-8\" alt=\"点击这里给我发消息\"></a>" +
+             (i == 0 ? "&nbsp" : "&nbsp;") + f[20 + i] +
+             "\r\r\n"
              "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;\r\n";
     }
     s += f[10] + "：&nbsp;&nbsp;" + f[11] + "  </div>\r\n";
@@ -116,19 +118,23 @@ std::string FooterCode(const Fields& f, const std::string& favorite)
          "solid #E7E7E7;padding:0 0 10px;\">        \t                        \r\r\n";
     for (std::size_t i = 0; i < 4; ++i) {
         s += "         <dl style=\" width:190px;float:left; overflow:hidden; border-right:1px dashed #E7E7E7\">\r\n"
-             "             <dt style=\"color:#000;padding:10px 0 10px 15px;\"><b>" + f[12 + 2 * i] + "</b></dt>\r\n"
-             "                 <dd style=\"padding:0 15px 10px 15px; line-height:18px; color:#999\">" + f[13 + 2 * i] +
-             "</dd> </dl>\r\n";
+             "             <dt style=\"color:#000;padding:10px 0 10px 15px;\"><b>" +
+             f[12 + 2 * i] +
+             "</b></dt>\r\n"
+             "                 <dd style=\"padding:0 15px 10px 15px; line-height:18px; color:#999\">" +
+             f[13 + 2 * i] + "</dd> </dl>\r\n";
     }
     s += "         <dl style=\"padding-bottom: 0px; padding-left: 12px; padding-right: 0px; float: left; "
          "padding-top: 10px\">\r\n"
          "\t   <dd style=\"float: left; margin-right: 10px\">\r\n"
-         "\t\t<a style=\"width: 75px; display: block; height: 75px\" target=\"_blank\" href=\"" + favorite +
-         "\"><img border=\"0\" width=\"75\" height=\"76\" src=\"" + ResourceDataAddress("pictures/footer_favorite.gif") +
+         "\t\t<a style=\"width: 75px; display: block; height: 75px\" target=\"_blank\" href=\"" +
+         favorite + "\"><img border=\"0\" width=\"75\" height=\"76\" src=\"" +
+         ResourceDataAddress("pictures/footer_favorite.gif") +
          "\" /></a></dd>\r\n"
          "\t  <dd style=\"float: left\">\r\n"
          "\t\t<a style=\"width: 75px; display: block; background: #000; height: 75px\" href=\"http://www.taobao.com/\">"
-         "<img border=\"0\" width=\"75\" height=\"75\" src=\"" + ResourceDataAddress("pictures/footer_top.gif") +
+         "<img border=\"0\" width=\"75\" height=\"75\" src=\"" +
+         ResourceDataAddress("pictures/footer_top.gif") +
          "\" /></a></dd></dl>\r\n"
          "\t</div>\r\n"
          "</div>";
@@ -139,7 +145,7 @@ std::string FooterCode(const Fields& f, const std::string& favorite)
 // 3 bytes begun. The figures below are counted from these file sizes.
 constexpr std::size_t kFavoriteGifBytes = 532, kTopGifBytes = 259;
 constexpr std::size_t kFavoriteAddress = 22 + 4 * 178;  // 734
-constexpr std::size_t kTopAddress = 22 + 4 * 87;       // 370
+constexpr std::size_t kTopAddress = 22 + 4 * 87;        // 370
 
 // ---- A shop page on the loopback interface ----
 
@@ -152,9 +158,8 @@ const std::string kFavoriteLink =
 
 void ServeShop(httplib::Server& server)
 {
-    server.Get("/shop.htm", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content(kShopPage, "text/html");
-    });
+    server.Get("/shop.htm",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content(kShopPage, "text/html"); });
     server.Get("/plain.htm", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<html><body>no favourites here</body></html>", "text/html");
     });
@@ -261,8 +266,8 @@ TEST(ShopFooterTemplate, HasItsLengthLineStartsAndPlaceholderPositions)
     EXPECT_EQ(favorite.substr(0, 27), "data:image/gif;base64,R0lGO");
     EXPECT_EQ(top.substr(0, 27), "data:image/gif;base64,R0lGO");
 
-    const TextValue code = Utf8ToGbk(kShopFooterTemplateHead) + favorite + Utf8ToGbk(kShopFooterTemplateMiddle) +
-                           top + Utf8ToGbk(kShopFooterTemplateTail);
+    const TextValue code = Utf8ToGbk(kShopFooterTemplateHead) + favorite + Utf8ToGbk(kShopFooterTemplateMiddle) + top +
+                           Utf8ToGbk(kShopFooterTemplateTail);
     // 3,499 bytes with stand-ins of 87, 94 and 87 bytes; ours are the two data
     // addresses and the 22-byte "http://www.taobao.com/": 3,253 + 734 + 370.
     EXPECT_EQ(GetTextLength(code), 4357);
@@ -397,8 +402,18 @@ TEST_F(ShopFooterTest, SettingsComeBackByteExactAndOtherSectionsStayUntouched)
 
     Fields f;
     const char* const tricky[] = {
-        "  two spaces each side  ", "\"quoted\" and 'single'", "a=b=c", "a;b; c", "[not a section]",
-        "emoji 😀 and 𠀀", "类目1=x", "#hash", "tab\tinside", " ", "=", ";",
+        "  two spaces each side  ",
+        "\"quoted\" and 'single'",
+        "a=b=c",
+        "a;b; c",
+        "[not a section]",
+        "emoji 😀 and 𠀀",
+        "类目1=x",
+        "#hash",
+        "tab\tinside",
+        " ",
+        "=",
+        ";",
     };
     for (std::size_t i = 0; i < 24; ++i)
         f[i] = std::string(tricky[i % 12]) + (i < 12 ? "" : " 2");
@@ -437,7 +452,7 @@ TEST_F(ShopFooterTest, AnEmptyFirstNameStillLoadsTheOtherTexts)
 
 struct SectionCase {
     const char* name;
-    const char* config;             // UTF-8, written before the window opens
+    const char* config;               // UTF-8, written before the window opens
     std::vector<std::string> fields;  // 101 to 124 after opening; empty: the layout's
     bool previewed;
 };
@@ -468,13 +483,13 @@ std::vector<std::string> OnlyFirstAndThird()
 
 INSTANTIATE_TEST_SUITE_P(
     Configs, ShopFooterSections,
-    ::testing::Values(
-        SectionCase{"LaterKeysMissingAreEmptied", "[店铺尾页]\r\n类目1=首页\r\n类目3=爆款\r\n", OnlyFirstAndThird(), true},
-        SectionCase{"NoFirstKeyKeepsTheLayoutTexts", "[店铺尾页]\r\n类目2=x\r\n类目3=y\r\n", {}, false},
-        SectionCase{"FirstKeyOfAnotherSectionDoesNotCount", "[刷流量工具]\r\n类目1=x\r\n", {}, false},
-        SectionCase{"EmptyFile", "", {}, false},
-        SectionCase{"LineFeedsOnlyAndSpacesAroundNames", "[ 店铺尾页 ]\n 类目1 =首页\n类目3=爆款\n",
-                    OnlyFirstAndThird(), true}),
+    ::testing::Values(SectionCase{"LaterKeysMissingAreEmptied", "[店铺尾页]\r\n类目1=首页\r\n类目3=爆款\r\n",
+                                  OnlyFirstAndThird(), true},
+                      SectionCase{"NoFirstKeyKeepsTheLayoutTexts", "[店铺尾页]\r\n类目2=x\r\n类目3=y\r\n", {}, false},
+                      SectionCase{"FirstKeyOfAnotherSectionDoesNotCount", "[刷流量工具]\r\n类目1=x\r\n", {}, false},
+                      SectionCase{"EmptyFile", "", {}, false},
+                      SectionCase{"LineFeedsOnlyAndSpacesAroundNames", "[ 店铺尾页 ]\n 类目1 =首页\n类目3=爆款\n",
+                                  OnlyFirstAndThird(), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopFooterTest, AReadOnlySettingsFileIsLeftAlone)
@@ -578,17 +593,16 @@ TEST_P(ShopFooterWords, EachValueKeepsItsOwnPlace)
     EXPECT_EQ(U(*host.clipboard), FooterCode(f, ""));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ShopFooterWords,
-    ::testing::Values(WordCase{"NameHoldingLink", 101, "链接名称"},
-                      WordCase{"LinkHoldingName", 107, "http://x.test/?q=名称"},
-                      WordCase{"TitleHoldingContent", 111, "内容"},
-                      WordCase{"TextHoldingContent", 114, "内容内容"},
-                      WordCase{"PreSaleNicknameHoldingWangwang", 121, "旺旺"},
-                      WordCase{"PreSaleAccountHoldingWangwang", 123, "旺旺"},
-                      WordCase{"AfterSaleNicknameHoldingNickname", 122, "昵称"},
-                      WordCase{"NameHoldingTheFavouritesWord", 105, "收藏链接"},
-                      WordCase{"TextHoldingTheFavouritesWord", 120, "收藏链接"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, ShopFooterWords,
+                         ::testing::Values(WordCase{"NameHoldingLink", 101, "链接名称"},
+                                           WordCase{"LinkHoldingName", 107, "http://x.test/?q=名称"},
+                                           WordCase{"TitleHoldingContent", 111, "内容"},
+                                           WordCase{"TextHoldingContent", 114, "内容内容"},
+                                           WordCase{"PreSaleNicknameHoldingWangwang", 121, "旺旺"},
+                                           WordCase{"PreSaleAccountHoldingWangwang", 123, "旺旺"},
+                                           WordCase{"AfterSaleNicknameHoldingNickname", 122, "昵称"},
+                                           WordCase{"NameHoldingTheFavouritesWord", 105, "收藏链接"},
+                                           WordCase{"TextHoldingTheFavouritesWord", 120, "收藏链接"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -80,7 +80,8 @@ std::string Frame(const std::string& base)
 std::string AvatarBlock(const std::string& top, const std::string& left, const std::string& address)
 {
     return "<div class=\"footer-more-trigger sn-simple-logo\" style=\"width:62px;height:62px;padding:0px;"
-           "border:none;display:block;top:" + top + "px;left:" + left + "px;z-index:26;\"><img src=\"" + address +
+           "border:none;display:block;top:" +
+           top + "px;left:" + left + "px;z-index:26;\"><img src=\"" + address +
            "\" width=\"62\" height=\"62\" /></a></div>\r\n";
 }
 
@@ -93,17 +94,20 @@ std::string WangwangBlock(const Wangwang& w)
     return "<div class=\"footer-more-trigger sn-simple-logo\" style=\"width:" + w.width +
            "px;height:16px;padding:0px;border:none;display:block;top:" + w.top + "px;left:" + w.left +
            "px;z-index:26;\"> <span style=\"font-size:12px;color:#000000;width:46px;height:16px;\">&nbsp;" +
-           w.nickname + "</span> <a target=\"_blank\" href=\"http://www.taobao.com/webww/ww.php?ver=3&touid=" +
-           w.account + "&siteid=cntaobao&status=2&charset=utf-8\"> <img border=\"0\" "
-           "src=\"http://amos.alicdn.com/online.aw?v=" + w.style + "&uid=" + w.account + "&site=cntaobao&s=" +
-           w.style + "&charset=utf-8\" alt=\"点这里给我发消息\" /></a></div>\r\n";
+           w.nickname +
+           "</span> <a target=\"_blank\" href=\"http://www.taobao.com/webww/ww.php?ver=3&touid=" + w.account +
+           "&siteid=cntaobao&status=2&charset=utf-8\"> <img border=\"0\" "
+           "src=\"http://amos.alicdn.com/online.aw?v=" +
+           w.style + "&uid=" + w.account + "&site=cntaobao&s=" + w.style +
+           "&charset=utf-8\" alt=\"点这里给我发消息\" /></a></div>\r\n";
 }
 
 std::string LinkBlock(const std::string& top, const std::string& left, const std::string& address)
 {
     return "<div class=\"footer-more-trigger sn-simple-logo\" \r\r\n"
-           "style=\"width:60px;height:30px;padding:0px;border:none;display:block;top:" + top + "px;left:" + left +
-           "px;z-index:26;\"><a href=\"" + address + "\" target=\"_blank\"><img \r\r\n"
+           "style=\"width:60px;height:30px;padding:0px;border:none;display:block;top:" +
+           top + "px;left:" + left + "px;z-index:26;\"><a href=\"" + address +
+           "\" target=\"_blank\"><img \r\r\n"
            "src=\"http://a.tbcdn.cn/s.gif\" width=\"60\" height=\"30\" /></a></div>\r\n";
 }
 
@@ -111,11 +115,8 @@ const std::string kEnd = "</div>";
 
 // Parameterised cases print as their name.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class SuperServiceTest : public WindowTest {
 protected:
@@ -223,9 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
     Banner, BannerTemplates,
     ::testing::Values(
         TemplateCase{"Frame", kBannerFrameTemplate, 139, {1}, {{"底图地址", {92}}}, {}},
-        TemplateCase{"Avatar", kBannerAvatarTemplate, 207, {1},
-                     {{"顶边", {121}}, {"左边", {133}}, {"头像地址", {163}}}, {}},
-        TemplateCase{"Wangwang", kBannerWangwangTemplate, 499, {1},
+        TemplateCase{
+            "Avatar", kBannerAvatarTemplate, 207, {1}, {{"顶边", {121}}, {"左边", {133}}, {"头像地址", {163}}}, {}},
+        TemplateCase{"Wangwang",
+                     kBannerWangwangTemplate,
+                     499,
+                     {1},
                      {{"宽度", {62}},
                       {"顶边", {123}},
                       {"左边", {135}},
@@ -233,8 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {"旺旺", {313, 424}},
                       {"风格", {415, 445}}},
                      {"www.taobao.com", "amos.alicdn.com"}},
-        TemplateCase{"Link", kBannerLinkTemplate, 263, {1, 52, 199},
-                     {{"顶边", {124}}, {"左边", {136}}, {"链接地址", {165}}}, {"a.tbcdn.cn"}}),
+        TemplateCase{"Link",
+                     kBannerLinkTemplate,
+                     263,
+                     {1, 52, 199},
+                     {{"顶边", {124}}, {"左边", {136}}, {"链接地址", {165}}},
+                     {"a.tbcdn.cn"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BannerTemplateTexts, EndAndBreakWhereTheyShould)
@@ -261,11 +269,12 @@ TEST_F(SuperServiceTest, OpensWithItsLayoutState)
     EXPECT_EQ(def.height, 250);
     EXPECT_EQ(def.position, (std::optional<std::pair<std::int64_t, std::int64_t>>{{50, 50}}));
     const std::vector<std::string> order{
-        "图片框EX_底图", "图片框EX_头像", "标签EX_昵称", "标签EX14", "编辑框EX_底图", "选择框EX_系统头像",
-        "标签EX_提示", "分组框EX1", "单选框EX_美女", "单选框EX_帅哥", "单选框EX_男女", "单选框EX_自定义头像",
-        "标签EX15", "单选框EX_风格1", "图片框EX_风格1", "单选框EX_风格2", "图片框EX_风格2", "单选框EX_链接",
-        "图片框EX_链接", "标签EX_客服昵称", "编辑框EX_昵称", "编辑框EX_链接地址", "标签EX_旺旺账号", "编辑框EX_账号",
-        "按钮EX_添加", "按钮EX_删除", "按钮EX_使用说明", "按钮EX_生成代码", "窗口EX1"};
+        "图片框EX_底图",     "图片框EX_头像",       "标签EX_昵称",     "标签EX14",       "编辑框EX_底图",
+        "选择框EX_系统头像", "标签EX_提示",         "分组框EX1",       "单选框EX_美女",  "单选框EX_帅哥",
+        "单选框EX_男女",     "单选框EX_自定义头像", "标签EX15",        "单选框EX_风格1", "图片框EX_风格1",
+        "单选框EX_风格2",    "图片框EX_风格2",      "单选框EX_链接",   "图片框EX_链接",  "标签EX_客服昵称",
+        "编辑框EX_昵称",     "编辑框EX_链接地址",   "标签EX_旺旺账号", "编辑框EX_账号",  "按钮EX_添加",
+        "按钮EX_删除",       "按钮EX_使用说明",     "按钮EX_生成代码", "窗口EX1"};
     std::vector<std::string> names;
     for (const auto& c : def.controls)
         names.push_back(c.name);
@@ -305,7 +314,8 @@ TEST_F(SuperServiceTest, OpensWithItsLayoutState)
         EXPECT_EQ(Int(W, e.name, PropertyChecked) != 0, e.checked);
     }
     EXPECT_EQ(U(Text(W, "标签EX_客服昵称", PropertyCaption)), "客服昵称：");
-    EXPECT_EQ(U(Text(W, "标签EX_提示", PropertyCaption)), "提示：可自定义制作一张精美的背景底图替换即可，亦可做全屏哦！");
+    EXPECT_EQ(U(Text(W, "标签EX_提示", PropertyCaption)),
+              "提示：可自定义制作一张精美的背景底图替换即可，亦可做全屏哦！");
     EXPECT_EQ(Int(W, "选择框EX_系统头像", PropertyChecked), 0);
     // The base box holds the stock banner, and the preview shows it.
     EXPECT_EQ(Text(W, "编辑框EX_底图"), ResourceDataAddress(kStockBannerPicture));
@@ -345,8 +355,8 @@ TEST_F(SuperServiceTest, StockPicturesAreDataAddressesOfPicturesOfTheirSize)
         const char* name;
         std::int64_t width, height;
     };
-    for (const Preview& p : {Preview{"图片框EX_风格1", 77, 19}, Preview{"图片框EX_风格2", 16, 16},
-                             Preview{"图片框EX_链接", 60, 20}}) {
+    for (const Preview& p :
+         {Preview{"图片框EX_风格1", 77, 19}, Preview{"图片框EX_风格2", 16, 16}, Preview{"图片框EX_链接", 60, 20}}) {
         SCOPED_TRACE(p.name);
         const ByteSet picture = ReadUnitBytes(Unit(W, p.name), PropertyPicture);
         const ImageSize size = ProbeImageSize(picture.data(), picture.size());
@@ -406,8 +416,9 @@ TEST_F(SuperServiceTest, EveryEditOfTheBaseAddressDownloadsIt)
         const char* name;
         std::string address;
     };
-    for (const Unread& u : {Unread{"dead port", "http://127.0.0.1:" + std::to_string(test_support::DeadPort()) + "/b.jpg"},
-                            Unread{"local file", "file:///etc/passwd"}, Unread{"empty", ""}}) {
+    for (const Unread& u :
+         {Unread{"dead port", "http://127.0.0.1:" + std::to_string(test_support::DeadPort()) + "/b.jpg"},
+          Unread{"local file", "file:///etc/passwd"}, Unread{"empty", ""}}) {
         SCOPED_TRACE(u.name);
         Base(u.address);
         EXPECT_TRUE(ReadUnitBytes(Unit(W, "图片框EX_底图"), PropertyPicture).empty());
@@ -483,17 +494,16 @@ TEST_P(SuperServiceFills, FillTheSlotsInOrderFromTheDrawnNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, SuperServiceFills,
-    ::testing::Values(
-        FillCase{"BeautiesFrom3", "单选框EX_美女", 3, {1, 7}, {3, 4, 5, 6, 7, 1, 2, 3}},
-        FillCase{"BeautiesFrom1", "单选框EX_美女", 1, {1, 7}, {1, 2, 3, 4, 5, 6, 7, 1}},
-        FillCase{"BeautiesFrom7", "单选框EX_美女", 7, {1, 7}, {7, 1, 2, 3, 4, 5, 6, 7}},
-        FillCase{"HandsomeFrom12", "单选框EX_帅哥", 12, {8, 12}, {12, 13, 8, 9, 10, 11, 12, 13}},
-        FillCase{"HandsomeFrom8", "单选框EX_帅哥", 8, {8, 12}, {8, 9, 10, 11, 12, 13, 8, 9}},
-        FillCase{"Mixed1", "单选框EX_男女", 1, {1, 5}, {2, 9, 4, 11, 6, 13, 1, 8}},
-        FillCase{"Mixed2", "单选框EX_男女", 2, {1, 5}, {3, 10, 5, 12, 7, 8, 2, 9}},
-        FillCase{"Mixed3", "单选框EX_男女", 3, {1, 5}, {4, 11, 6, 13, 1, 8, 3, 10}},
-        FillCase{"Mixed4", "单选框EX_男女", 4, {1, 5}, {5, 12, 7, 8, 2, 9, 4, 11}},
-        FillCase{"Mixed5", "单选框EX_男女", 5, {1, 5}, {6, 13, 1, 8, 3, 10, 5, 12}}),
+    ::testing::Values(FillCase{"BeautiesFrom3", "单选框EX_美女", 3, {1, 7}, {3, 4, 5, 6, 7, 1, 2, 3}},
+                      FillCase{"BeautiesFrom1", "单选框EX_美女", 1, {1, 7}, {1, 2, 3, 4, 5, 6, 7, 1}},
+                      FillCase{"BeautiesFrom7", "单选框EX_美女", 7, {1, 7}, {7, 1, 2, 3, 4, 5, 6, 7}},
+                      FillCase{"HandsomeFrom12", "单选框EX_帅哥", 12, {8, 12}, {12, 13, 8, 9, 10, 11, 12, 13}},
+                      FillCase{"HandsomeFrom8", "单选框EX_帅哥", 8, {8, 12}, {8, 9, 10, 11, 12, 13, 8, 9}},
+                      FillCase{"Mixed1", "单选框EX_男女", 1, {1, 5}, {2, 9, 4, 11, 6, 13, 1, 8}},
+                      FillCase{"Mixed2", "单选框EX_男女", 2, {1, 5}, {3, 10, 5, 12, 7, 8, 2, 9}},
+                      FillCase{"Mixed3", "单选框EX_男女", 3, {1, 5}, {4, 11, 6, 13, 1, 8, 3, 10}},
+                      FillCase{"Mixed4", "单选框EX_男女", 4, {1, 5}, {5, 12, 7, 8, 2, 9, 4, 11}},
+                      FillCase{"Mixed5", "单选框EX_男女", 5, {1, 5}, {6, 13, 1, 8, 3, 10, 5, 12}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Setting the check again fills by the beauties' rule whatever the radios show.
@@ -644,7 +654,8 @@ INSTANTIATE_TEST_SUITE_P(
         DragCase{"AvatarAboveTheBannerStopsAt30", true, 0, 0, 31, {0, -92}, {{31, 290, 30}}},
         DragCase{"AvatarFarBelowStopsAt130", true, 0, 0, 35, {5, 900}, {{35, 621, 130}}},
         DragCase{"AvatarInsideStaysWhereDropped", true, 0, 0, 38, {-20, 50}, {{38, 850, 92}}},
-        DragCase{"LabelTo200StopsAt115AndPullsItsPicture", false, 1, 0, 101, {10, 95}, {{101, 300, 115}, {51, 344, 115}}},
+        DragCase{
+            "LabelTo200StopsAt115AndPullsItsPicture", false, 1, 0, 101, {10, 95}, {{101, 300, 115}, {51, 344, 115}}},
         DragCase{"PictureDraggedPullsItsLabelTo44Left", false, 2, 0, 52, {-100, -20}, {{52, 304, 85}, {102, 260, 85}}},
         DragCase{"LabelAboveTheBannerStopsAt30", false, 1, 0, 101, {0, -100}, {{101, 290, 30}, {51, 334, 30}}},
         DragCase{"HotSpotAboveStopsAt30", false, 0, 1, 71, {40, -100}, {{71, 40, 30}}},
@@ -800,9 +811,8 @@ TEST_F(SuperServiceTest, TheWorkedExample)
     Base("http://img.example.com/banner.jpg");
     AddWangwang("客服小美", "lanque_shop");
     Generate();
-    const std::string expected =
-        Frame("http://img.example.com/banner.jpg") +
-        WangwangBlock({"62", "78", "290", "客服小美", "lanque_shop", "2"}) + kEnd;
+    const std::string expected = Frame("http://img.example.com/banner.jpg") +
+                                 WangwangBlock({"62", "78", "290", "客服小美", "lanque_shop", "2"}) + kEnd;
     ASSERT_TRUE(host.clipboard.has_value());
     EXPECT_EQ(*host.clipboard, G(expected));
     EXPECT_EQ(GetTextLength(*host.clipboard), 678);
@@ -868,8 +878,8 @@ TEST_F(SuperServiceTest, TheCodeHoldsEveryElementWhereItStands)
     ASSERT_TRUE(LeftButtonDown(Tagged(W, 71)));   // hot-spot 1 to -50,75
     ASSERT_TRUE(LeftButtonDown(Tagged(W, 51)));   // picture 1 to 335,108; label to 291,108
     Generate();
-    const std::string wangwang = WangwangBlock({"62", "81", "291", "甲", "ja", "2"}) +
-                                 WangwangBlock({"62", "48", "462", "乙", "yi", "2"});
+    const std::string wangwang =
+        WangwangBlock({"62", "81", "291", "甲", "ja", "2"}) + WangwangBlock({"62", "48", "462", "乙", "yi", "2"});
     const std::string links = LinkBlock("45", "-50", "http://shop/1") + LinkBlock("5", "0", "http://shop/2");
     EXPECT_EQ(Clipboard(), Frame("http://img.example.com/b.jpg") + wangwang + links + kEnd);
 
@@ -890,7 +900,8 @@ TEST_F(SuperServiceTest, EmptyInputsLeaveTheirPlacesEmpty)
     AddWangwang("", "");
     AddLink("");
     Generate();
-    EXPECT_EQ(Clipboard(), Frame("") + WangwangBlock({"62", "78", "290", "", "", "2"}) + LinkBlock("5", "0", "") + kEnd);
+    EXPECT_EQ(Clipboard(),
+              Frame("") + WangwangBlock({"62", "78", "290", "", "", "2"}) + LinkBlock("5", "0", "") + kEnd);
 }
 
 // Placeholder words in the values are inserted as they are: every place gets its own value.
@@ -949,8 +960,8 @@ TEST_F(SuperServiceTest, AddRefusesThe20thWangwangAndThe30thLink)
         expected += AvatarBlock("12", lefts[i], server.Url("/a" + std::to_string(ks[i])));
     const char* labelLefts[] = {"290", "362", "434", "506", "616", "688", "798", "870"};
     for (int n = 1; n <= 19; ++n)
-        expected += WangwangBlock({"62", "78", n <= 8 ? labelLefts[n - 1] : "0", "n" + std::to_string(n),
-                                   "a" + std::to_string(n), "2"});
+        expected += WangwangBlock(
+            {"62", "78", n <= 8 ? labelLefts[n - 1] : "0", "n" + std::to_string(n), "a" + std::to_string(n), "2"});
     for (int m = 1; m <= 29; ++m)
         expected += LinkBlock("5", "0", "http://l/" + std::to_string(m));
     EXPECT_EQ(Clipboard(), expected + kEnd);

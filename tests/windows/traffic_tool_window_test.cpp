@@ -80,8 +80,8 @@ protected:
         const auto timer = timers.find(kTimer);
         return {Int(TrafficToolWindow, "按钮_开始", PropertyDisabled) == 0,
                 U(Text(TrafficToolWindow, "按钮_开始", PropertyCaption)),
-                Int(TrafficToolWindow, "按钮_停止", PropertyDisabled) == 0,
-                timer == timers.end() ? 0 : timer->second, Content(8)};
+                Int(TrafficToolWindow, "按钮_停止", PropertyDisabled) == 0, timer == timers.end() ? 0 : timer->second,
+                Content(8)};
     }
 
     // The addresses the browser was told to load, in order.
@@ -186,15 +186,15 @@ TEST_P(MessageCases, LeaveTimerButtonsAndCounterAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, MessageCases,
-    testing::Combine(
-        testing::Values(MessageCase{"NoAddress", true, nullptr, nullptr, "请至少输入一个网址进行刷流量！", 30},
-                        MessageCase{"NoTotal", false, "", nullptr, "请设置总刷流量数！", 18},
-                        MessageCase{"NoRate", false, nullptr, "", "请设置刷流量速率！", 18},
-                        MessageCase{"RateZero", false, nullptr, "0", "请设置刷流量速率！", 18},
-                        MessageCase{"RateNotANumber", false, nullptr, "abc", "请设置刷流量速率！", 18},
-                        MessageCase{"RateNegative", false, nullptr, "-5", "请设置刷流量速率！", 18},
-                        MessageCase{"RateAbove60000", false, nullptr, "60001", "请设置刷流量速率！", 18}),
-        testing::Bool()),
+    testing::Combine(testing::Values(MessageCase{"NoAddress", true, nullptr, nullptr, "请至少输入一个网址进行刷流量！",
+                                                 30},
+                                     MessageCase{"NoTotal", false, "", nullptr, "请设置总刷流量数！", 18},
+                                     MessageCase{"NoRate", false, nullptr, "", "请设置刷流量速率！", 18},
+                                     MessageCase{"RateZero", false, nullptr, "0", "请设置刷流量速率！", 18},
+                                     MessageCase{"RateNotANumber", false, nullptr, "abc", "请设置刷流量速率！", 18},
+                                     MessageCase{"RateNegative", false, nullptr, "-5", "请设置刷流量速率！", 18},
+                                     MessageCase{"RateAbove60000", false, nullptr, "60001", "请设置刷流量速率！", 18}),
+                     testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "AfterAStoppedRun" : "");
     });
@@ -254,8 +254,7 @@ TEST_F(TrafficToolTest, PeriodIsAMinuteDividedByTheRateTruncated)
         const char* rate;
         std::int64_t period;
     };
-    for (const Case& c : {Case{"6", 10000}, Case{"7", 8571}, Case{"7.9", 8571}, Case{"６０", 1000},
-                          Case{"60000", 1}}) {
+    for (const Case& c : {Case{"6", 10000}, Case{"7", 8571}, Case{"7.9", 8571}, Case{"６０", 1000}, Case{"60000", 1}}) {
         SCOPED_TRACE(c.rate);
         OpenTool();
         Prepare({1}, "10", c.rate);
@@ -369,9 +368,8 @@ TEST_F(TrafficToolTest, TheCounterGrowsByOneAsAWholeNumber)
         const char* after;
     };
     for (const Case& c : {Case{"9999999999999", "10000000000000"}, Case{"10000000000000", "10000000000001"},
-                          Case{"123456789012345678", "123456789012345679"}, Case{"2.5", "3"},
-                          Case{"-1", "0"}, Case{"９", "10"},
-                          Case{"9223372036854775807", "9223372036854775807"}}) {
+                          Case{"123456789012345678", "123456789012345679"}, Case{"2.5", "3"}, Case{"-1", "0"},
+                          Case{"９", "10"}, Case{"9223372036854775807", "9223372036854775807"}}) {
         SCOPED_TRACE(c.before);
         OpenTool();
         Prepare({1}, "99999999999999999999", "60");
@@ -404,10 +402,9 @@ TEST_F(TrafficToolTest, TotalsTheCountNeverEqualsStillEndTheRun)
         std::size_t visits;
         const char* message;
     };
-    for (const Case& c : {Case{"0", "0", 1, "恭喜你，1个流量已刷完毕！"},
-                          Case{"-4", "0", 1, "恭喜你，1个流量已刷完毕！"},
-                          Case{"2.5", "0", 3, "恭喜你，3个流量已刷完毕！"},
-                          Case{"3", "5", 1, "恭喜你，6个流量已刷完毕！"}}) {
+    for (const Case& c :
+         {Case{"0", "0", 1, "恭喜你，1个流量已刷完毕！"}, Case{"-4", "0", 1, "恭喜你，1个流量已刷完毕！"},
+          Case{"2.5", "0", 3, "恭喜你，3个流量已刷完毕！"}, Case{"3", "5", 1, "恭喜你，6个流量已刷完毕！"}}) {
         SCOPED_TRACE(c.total);
         host.navigations.clear();
         host.boxes.clear();
@@ -471,8 +468,10 @@ constexpr const char* kSettingsAfter = "[客服中心]\r\n客服1=小蓝\r\n";
 
 TEST_F(TrafficToolTest, LoadsItsOwnSectionByteExact)
 {
-    PutSettings(G(std::string(kSettingsBefore) + "[刷流量工具]\r\n网址1=http://a.cn/首页?x=1&y= 2\r\n网址3=  \r\n"
-                                                  "网址5=c.cn\r\n" + kSettingsAfter));
+    PutSettings(G(std::string(kSettingsBefore) +
+                  "[刷流量工具]\r\n网址1=http://a.cn/首页?x=1&y= 2\r\n网址3=  \r\n"
+                  "网址5=c.cn\r\n" +
+                  kSettingsAfter));
     OpenTool();
     EXPECT_EQ(Content(1), "http://a.cn/首页?x=1&y= 2");
     EXPECT_EQ(Content(2), "");
@@ -490,9 +489,9 @@ TEST_F(TrafficToolTest, SavesAllFiveKeysAndLeavesOtherSectionsAlone)
     Fill(5, "e.cn");
     CloseWindow(TrafficToolWindow);
     // Keys already there keep their lines; new ones follow the section's last key.
-    EXPECT_EQ(Settings(), G(std::string(kSettingsBefore) +
-                            "[刷流量工具]\r\n网址1=\r\n网址3=www.三.cn\r\n网址2=\r\n网址4=\r\n网址5=e.cn\r\n" +
-                            kSettingsAfter));
+    EXPECT_EQ(Settings(),
+              G(std::string(kSettingsBefore) +
+                "[刷流量工具]\r\n网址1=\r\n网址3=www.三.cn\r\n网址2=\r\n网址4=\r\n网址5=e.cn\r\n" + kSettingsAfter));
 }
 
 TEST_F(TrafficToolTest, WithoutSettingsFileSavesANewSection)

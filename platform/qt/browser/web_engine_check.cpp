@@ -101,8 +101,9 @@ QString CheckLocales(const WebEnginePlaces& places)
         if (!QDir(candidate).entryList({QStringLiteral("*.pak")}, QDir::Files | QDir::Readable).isEmpty())
             return QString();
     }
-    return QStringLiteral("the web engine's locales (%1) are not in %2%3; the embedded browser starts with its "
-                          "built-in texts untranslated")
+    return QStringLiteral(
+               "the web engine's locales (%1) are not in %2%3; the embedded browser starts with its "
+               "built-in texts untranslated")
         .arg(kLocalesFolder, OneOf(candidates), FromVariable(places.localesVariable, "QTWEBENGINE_LOCALES_PATH"));
 }
 

@@ -14,15 +14,15 @@ namespace platform::qt {
 
 // Where the engine looks, as the environment and the Qt installation say.
 struct WebEnginePlaces {
-    QString processVariable;    // QTWEBENGINEPROCESS_PATH; empty when unset
-    QString resourcesVariable;  // QTWEBENGINE_RESOURCES_PATH
-    QString localesVariable;    // QTWEBENGINE_LOCALES_PATH
-    QString libraryExecutables; // QLibraryInfo::LibraryExecutablesPath
-    QString binaries;           // QLibraryInfo::BinariesPath
-    QString data;               // QLibraryInfo::DataPath
-    QString translations;       // QLibraryInfo::TranslationsPath
-    QString applicationDir;     // the executable's folder
-    QString fallbackDir;        // ~/.<application name>
+    QString processVariable;     // QTWEBENGINEPROCESS_PATH; empty when unset
+    QString resourcesVariable;   // QTWEBENGINE_RESOURCES_PATH
+    QString localesVariable;     // QTWEBENGINE_LOCALES_PATH
+    QString libraryExecutables;  // QLibraryInfo::LibraryExecutablesPath
+    QString binaries;            // QLibraryInfo::BinariesPath
+    QString data;                // QLibraryInfo::DataPath
+    QString translations;        // QLibraryInfo::TranslationsPath
+    QString applicationDir;      // the executable's folder
+    QString fallbackDir;         // ~/.<application name>
 };
 
 // The places of this process (needs the application object).
