@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev
   libcurl4-openssl-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev nlohmann-json3-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14
   fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth xclip xdotool x11-utils imagemagick
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds it and runs every test: the unit and window
-# tests, the end-to-end tests of the real GUI under Xvfb, and the unit and window tests
-# again built with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors.
+# Installs what the project needs, checks that every C++ file is formatted, builds it
+# and runs every test: the unit and window tests, the end-to-end tests of the real GUI
+# under Xvfb, and the unit and window tests again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Warnings are errors.
 # Exits non-zero on any failure.
 #   LQ_JOBS: parallel build and test jobs (default: the number of processors)
 set -euo pipefail
@@ -10,6 +11,8 @@ cd "$(dirname "$0")/.."
 jobs="${LQ_JOBS:-$(nproc)}"
 
 bash scripts/install-deps.sh
+# Every C++ file keeps the project's format (.clang-format).
+bash scripts/format.sh --check
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLQ_WERROR=ON
 cmake --build build -j"$jobs"
