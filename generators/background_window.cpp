@@ -14,7 +14,7 @@ ComponentRef LayoutList() { return Unit(BackgroundWindow, "组合框EX1"); }
 void OnCreated(const EventArgs&)
 {
     for (const auto& layout : kBackgroundLayouts)
-        exui_jiaruxiangmu_ComboboxEx(LayoutList(), Utf8ToGbk(layout.name));
+        AddComboItem(LayoutList(), Utf8ToGbk(layout.name));
     WriteUnitProperty(LayoutList(), PropertyCurrentItem, 1);
 }
 
@@ -29,7 +29,7 @@ void OnGenerate(const EventArgs&)
     SetClipboardText(css.Text());
 }
 
-void OnHelp(const EventArgs&) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(kBackgroundHelp), 0, "帮助说明 :"_gbk); }
+void OnHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kBackgroundHelp), 0, "帮助说明 :"_gbk); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -29,7 +29,7 @@ void SetChecked(std::string_view name, bool checked) { WriteUnitProperty(Box(nam
 
 void SetVisible(std::string_view name, bool visible) { WriteUnitProperty(Box(name), PropertyVisible, visible ? 1 : 0); }
 
-void ShowHint(std::string_view utf8) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(utf8), 0, "温馨提示 :"_gbk); }
+void ShowHint(std::string_view utf8) { ShowKitMessageBox(Utf8ToGbk(utf8), 0, "温馨提示 :"_gbk); }
 
 // The slide grid: row k's boxes are 编辑框EX0k_1 (picture), _2 (thumbnail), _3 (link).
 enum Column { kPicture = 1, kThumbnail = 2, kLink = 3 };
@@ -49,12 +49,12 @@ void ShowDefaultPreview() { WriteUnitProperty(Box("图片框EX1"), PropertyPictu
 void OnCreated(const EventArgs&)
 {
     for (const auto& edition : kCarouselEditions)
-        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
+        AddComboItem(Box("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
     WriteUnitProperty(Box("组合框EX_店铺版本"), PropertyCurrentItem, 1);
     for (int count = 1; count <= kRows; ++count)
-        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_轮播张数"), ConvertToText(count));
+        AddComboItem(Box("组合框EX_轮播张数"), ConvertToText(count));
     for (const auto type : kCarouselArrowTypes)
-        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_箭头类型"), Utf8ToGbk(type));
+        AddComboItem(Box("组合框EX_箭头类型"), Utf8ToGbk(type));
     WriteUnitProperty(Box("组合框EX_箭头类型"), PropertyCurrentItem, 2);
     ShowDefaultPreview();
     SetVisible("颜色选择器1", false);

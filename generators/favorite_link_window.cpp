@@ -74,7 +74,7 @@ void OnPreview(const EventArgs& args)
 
 void OnOpenLink(const EventArgs&) { OpenUrl(LastFavoriteLink); }
 
-void OnHelp(const EventArgs&) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(kFavoriteLinkHelp), 0, "使用帮助"_gbk); }
+void OnHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kFavoriteLinkHelp), 0, "使用帮助"_gbk); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -106,10 +106,10 @@ Conversion ConvertCode()
 void OnCreated(const EventArgs&)
 {
     for (const auto& edition : kFullScreenEditions)
-        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
+        AddComboItem(Box("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
     WriteUnitProperty(Box("组合框EX_店铺版本"), PropertyCurrentItem, 1);
     for (const auto source : kFullScreenSources)
-        exui_jiaruxiangmu_ComboboxEx(Box("组合框EX_代码来源"), Utf8ToGbk(source));
+        AddComboItem(Box("组合框EX_代码来源"), Utf8ToGbk(source));
 }
 
 void OnGenerate(const EventArgs&)
@@ -170,7 +170,7 @@ void OnGenerate(const EventArgs&)
 
     // The message says the code is already on the clipboard.
     SetClipboardText(code.Text());
-    exui_xinxikuangEX_qitamingling(Utf8ToGbk(chosen.doneMessage), 0, "提示 :"_gbk);
+    ShowKitMessageBox(Utf8ToGbk(chosen.doneMessage), 0, "提示 :"_gbk);
 }
 
 void OnClear(const EventArgs&)
@@ -180,7 +180,7 @@ void OnClear(const EventArgs&)
     WriteUnitProperty(Box("编辑框EX_模块高度"), PropertyContent, "高度"_gbk);
 }
 
-void OnHelp(const EventArgs&) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(kFullScreenHelp), 1, "使用说明 :"_gbk); }
+void OnHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kFullScreenHelp), 1, "使用说明 :"_gbk); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -171,7 +171,7 @@ void InitNavigationWindow(const EventArgs&)
     WriteUnitProperty(Tabs(), PropertyCurrentPage, 1);
     OnNavPageChanged({});
     for (const auto item : kNavFontItems)
-        exui_jiaruxiangmu_ComboboxEx(FontList(), Utf8ToGbk(item));
+        AddComboItem(FontList(), Utf8ToGbk(item));
     WriteUnitProperty(Nav("标签_类目2"), PropertyBackColor, 0x000080FF);
 }
 
@@ -283,10 +283,7 @@ void OnNavHideAllCategoriesClicked(const EventArgs&)
     }
 }
 
-void ShowNavigationHelp(const EventArgs&)
-{
-    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kNavHelp), 0, Utf8ToGbk(kNavHelpTitle));
-}
+void ShowNavigationHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kNavHelp), 0, Utf8ToGbk(kNavHelpTitle)); }
 
 // One placeholder word filled `times` times from the same byte position with the same value.
 void FillTimes(TemplateFill& css, std::string_view utf8Word, std::int64_t from, int times, std::string_view value)

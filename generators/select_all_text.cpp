@@ -4,6 +4,6 @@ using namespace platform;
 
 void SelectAllText(ComponentRef box)
 {
-    auto lastLine = exui_quzongxingshu_EditboxEx(box);
-    exui_zhixuanzhongxinxi_EditboxEx(box, 0, exui_quxingwenbenjieshuweizhi_EditboxEx(box, lastLine) + 1);
+    auto lastLine = EditLineCount(box);
+    SetEditSelection(box, 0, EditLineEnd(box, lastLine) + 1);
 }

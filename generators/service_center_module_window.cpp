@@ -146,7 +146,7 @@ void AddServiceRow(const EventArgs&)
 void DeleteServiceRow(const EventArgs&)
 {
     if (!RemoveLastRow())
-        exui_xinxikuangEX_qitamingling(Utf8ToGbk(kServiceLastRowMessage), 48, "告警 :"_gbk);
+        ShowKitMessageBox(Utf8ToGbk(kServiceLastRowMessage), 48, "告警 :"_gbk);
 }
 
 void SaveServiceSettings(const EventArgs&)
@@ -223,7 +223,7 @@ void GenerateServiceCenterCode(const EventArgs&)
     code.Fill("收藏链接"_gbk, FetchFavoriteLink(Content("编辑框EX3")));
 
     SetClipboardText(code.Text());
-    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kServiceDoneMessage), 64, "提示 :"_gbk);
+    ShowKitMessageBox(Utf8ToGbk(kServiceDoneMessage), 64, "提示 :"_gbk);
 }
 
 // Fetches the shop page again on every click; no page or no address opens nothing.
@@ -235,10 +235,7 @@ void UseStockPictures(const EventArgs&)
     WriteUnitProperty(Unit("编辑框EX2"), PropertyContent, ResourceDataAddress(kServiceTitlePicture));
 }
 
-void ShowServiceCenterHelp(const EventArgs&)
-{
-    exui_xinxikuangEX_qitamingling(Utf8ToGbk(kServiceCenterHelp), 0, "使用帮助 :"_gbk);
-}
+void ShowServiceCenterHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kServiceCenterHelp), 0, "使用帮助 :"_gbk); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -20,7 +20,7 @@ bool LeftSideChosen() { return ReadUnitInt(SideList(), PropertyCurrentItem) == 1
 
 void Tell(std::string_view utf8Text, std::string_view utf8Title)
 {
-    exui_xinxikuangEX_qitamingling(Utf8ToGbk(utf8Text), 0, Utf8ToGbk(utf8Title));
+    ShowKitMessageBox(Utf8ToGbk(utf8Text), 0, Utf8ToGbk(utf8Title));
 }
 
 // A whole number in ASCII digits with at most one leading sign: "580", "+5", "-300".
@@ -47,8 +47,8 @@ TextValue Negated(std::string_view number)
 
 void OnCreated(const EventArgs&)
 {
-    exui_jiaruxiangmu_ComboboxEx(SideList(), Utf8ToGbk(kSideLeft));
-    exui_jiaruxiangmu_ComboboxEx(SideList(), Utf8ToGbk(kSideRight));
+    AddComboItem(SideList(), Utf8ToGbk(kSideLeft));
+    AddComboItem(SideList(), Utf8ToGbk(kSideRight));
     WriteUnitProperty(SideList(), PropertyCurrentItem, 1);
     WriteUnitProperty(DownBox(), PropertyContent, Utf8ToGbk(kSideOffsetDown));
     WriteUnitProperty(SidewaysBox(), PropertyContent, Utf8ToGbk(kSideOffsetLeft));

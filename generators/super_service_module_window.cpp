@@ -50,7 +50,7 @@ ComponentRef LabelByTag(std::int64_t tag)
     return GetComponentByTag(SuperServiceModuleWindow, tag, ControlKind::Label);
 }
 
-void Notice(std::string_view utf8) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(utf8), 64, "提示 :"_gbk); }
+void Notice(std::string_view utf8) { ShowKitMessageBox(Utf8ToGbk(utf8), 64, "提示 :"_gbk); }
 
 // How far right of the first the n-th place of the row stands (n = 1..8): groups of
 // four, two and two, 72 pixels apart within a group and 110 between groups.
@@ -76,7 +76,7 @@ void OnCreated(const EventArgs&)
     LinkAddresses.Clear();
 }
 
-void OnHelp(const EventArgs&) { exui_xinxikuangEX_qitamingling(Utf8ToGbk(kBannerHelp), 0, "使用说明 :"_gbk); }
+void OnHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kBannerHelp), 0, "使用说明 :"_gbk); }
 
 void OnBasePictureChanged(const EventArgs&)
 {

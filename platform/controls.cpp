@@ -514,7 +514,7 @@ bool HasHandler(ComponentRef c, EventNumber e)
     return control && w->handlerMap.count({control->handlerName, e}) > 0;
 }
 
-void exui_jiaruxiangmu_ComboboxEx(ComponentRef comboBox, std::string_view text)
+void AddComboItem(ComponentRef comboBox, std::string_view text)
 {
     auto& control = ControlOf(comboBox);
     control.items.emplace_back(text);
@@ -523,12 +523,12 @@ void exui_jiaruxiangmu_ComboboxEx(ComponentRef comboBox, std::string_view text)
 
 std::vector<TextValue> ComboItems(ComponentRef comboBox) { return ControlOf(comboBox).items; }
 
-void exui_zhixuanzhongxinxi_EditboxEx(ComponentRef box, std::int64_t start, std::int64_t end)
+void SetEditSelection(ComponentRef box, std::int64_t start, std::int64_t end)
 {
     CurrentHost().SelectText(*FindWindow(box.window), ControlOf(box), start, end);
 }
 
-std::int64_t exui_quzongxingshu_EditboxEx(ComponentRef box)
+std::int64_t EditLineCount(ComponentRef box)
 {
     auto text = ControlOf(box).Text(PropertyContent);
     std::int64_t lines = 1;
@@ -537,7 +537,7 @@ std::int64_t exui_quzongxingshu_EditboxEx(ComponentRef box)
     return lines;
 }
 
-std::int64_t exui_quxingwenbenjieshuweizhi_EditboxEx(ComponentRef box, std::int64_t line)
+std::int64_t EditLineEnd(ComponentRef box, std::int64_t line)
 {
     // Characters as the box counts them: a line break counts as one.
     auto text = GbkToUtf8(ControlOf(box).Text(PropertyContent));

@@ -171,11 +171,11 @@ bool HasHandler(ComponentRef c, EventNumber e);
 
 // Skinned edit boxes: select from `start` to `end` (characters, 0-based), count the
 // lines, give the end position of line `line`'s text (1-based lines).
-void exui_zhixuanzhongxinxi_EditboxEx(ComponentRef box, std::int64_t start, std::int64_t end);
-std::int64_t exui_quzongxingshu_EditboxEx(ComponentRef box);
-std::int64_t exui_quxingwenbenjieshuweizhi_EditboxEx(ComponentRef box, std::int64_t line);
+void SetEditSelection(ComponentRef box, std::int64_t start, std::int64_t end);
+std::int64_t EditLineCount(ComponentRef box);
+std::int64_t EditLineEnd(ComponentRef box, std::int64_t line);
 // Combo boxes.
-void exui_jiaruxiangmu_ComboboxEx(ComponentRef comboBox, std::string_view text);
+void AddComboItem(ComponentRef comboBox, std::string_view text);
 std::vector<TextValue> ComboItems(ComponentRef comboBox);
 
 // Shows the menu `menuName` of the window at x, y and fires the chosen item's

@@ -10,7 +10,7 @@ int ShowMessageBox(std::string_view text, int style, std::string_view title)
     return CurrentHost().MessageBox(MessageBoxKind::System, TextValue(text), style, TextValue(title));
 }
 
-int exui_xinxikuangEX_qitamingling(std::string_view text, int style, std::string_view title)
+int ShowKitMessageBox(std::string_view text, int style, std::string_view title)
 {
     return CurrentHost().MessageBox(MessageBoxKind::Kit, TextValue(text), style, TextValue(title));
 }
@@ -40,7 +40,7 @@ std::int64_t GetMouseY() { return CurrentHost().MouseY(); }
 
 std::optional<std::int64_t> GetScreenPixel(std::int64_t x, std::int64_t y) { return CurrentHost().ScreenPixel(x, y); }
 
-std::int64_t exui_daoargbse_changyongmingling(std::int64_t colour, std::int64_t alpha)
+std::int64_t ArgbFromBgr(std::int64_t colour, std::int64_t alpha)
 {
     const std::int64_t red = colour & 0xFF;
     const std::int64_t green = (colour >> 8) & 0xFF;

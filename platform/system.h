@@ -12,7 +12,7 @@ namespace platform {
 // The system message box without owner; no title gives "信息：".
 int ShowMessageBox(std::string_view text, int style = 0, std::string_view title = {});
 // The kit's skinned modal message box.
-int exui_xinxikuangEX_qitamingling(std::string_view text, int style, std::string_view title);
+int ShowKitMessageBox(std::string_view text, int style, std::string_view title);
 // True when the user confirms; the typed text goes into `result` only then.
 bool ShowInputBox(std::string_view prompt, std::string_view title, std::string_view initial, TextValue& result);
 
@@ -29,6 +29,6 @@ std::int64_t GetMouseY();
 std::optional<std::int64_t> GetScreenPixel(std::int64_t x, std::int64_t y);
 
 // (alpha << 24) | (red << 16) | (green << 8) | blue of a 0x00BBGGRR colour.
-std::int64_t exui_daoargbse_changyongmingling(std::int64_t colour, std::int64_t alpha);
+std::int64_t ArgbFromBgr(std::int64_t colour, std::int64_t alpha);
 
 }  // namespace platform

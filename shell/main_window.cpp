@@ -65,8 +65,7 @@ void OnCreated(const EventArgs&)
 {
     for (std::int64_t tag = 1; tag <= kLinkLabelCount; ++tag) {
         auto label = GetComponentByTag(MainWindow, tag, ControlKind::Label);
-        auto argb =
-            tag < 4 ? exui_daoargbse_changyongmingling(0xFF8080, 50) : exui_daoargbse_changyongmingling(0x80A080, 30);
+        auto argb = tag < 4 ? ArgbFromBgr(0xFF8080, 50) : ArgbFromBgr(0x80A080, 30);
         WriteUnitProperty(label, PropertyBackColorArgb, argb);
     }
     WriteUnitProperty(Unit(MainWindow, "窗口EX1"), PropertyIcon, ResourceBytes("pictures/app_icon.ico"));

@@ -166,7 +166,7 @@ TEST_F(ControlModelTest, OpenUrlOpensOnlyWebAddresses)
 TEST_F(ControlModelTest, SystemBoxAndKitBoxAreRecordedApart)
 {
     ShowMessageBox(G("甲"), 64, "");
-    exui_xinxikuangEX_qitamingling(G("乙"), 0, G("提示 :"));
+    ShowKitMessageBox(G("乙"), 0, G("提示 :"));
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::System);
     EXPECT_EQ(host.boxes[1].kind, MessageBoxKind::Kit);
@@ -244,9 +244,9 @@ TEST_F(ControlModelTest, ActingOnATaggedControlNeedsItShownAndEnabled)
 
 TEST(ArgbColourTest, ConvertsBgrColourWithAlpha)
 {
-    EXPECT_EQ(exui_daoargbse_changyongmingling(0xFF8080, 50), 0x328080FF);
-    EXPECT_EQ(exui_daoargbse_changyongmingling(0x80A080, 30), 0x1E80A080);
-    EXPECT_EQ(exui_daoargbse_changyongmingling(0x0000FF, 255), 0xFFFF0000);
+    EXPECT_EQ(ArgbFromBgr(0xFF8080, 50), 0x328080FF);
+    EXPECT_EQ(ArgbFromBgr(0x80A080, 30), 0x1E80A080);
+    EXPECT_EQ(ArgbFromBgr(0x0000FF, 255), 0xFFFF0000);
 }
 
 }  // namespace
