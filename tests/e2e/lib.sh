@@ -122,6 +122,112 @@ lq_drag() {
   sleep "$LQ_SETTLE"
 }
 
+# ---- Controls by name ----
+# A control's place comes from its window's layout file (resources/layouts/), worked
+# out by e2e_control_rect as the program does it. A copy the window makes at run time is
+# named by the control it copies and the change the window makes to the copy.
+
+# lq_control_rect TITLE CONTROL [CHANGE...]: "LEFT TOP WIDTH HEIGHT" of the control in
+# the window titled TITLE, in window coordinates. CONTROL is a control's name, a 窗口EX's
+# name (its caption bar) or "<窗口EX>.<button>" (a caption button: 窗口EX1.关闭). Each
+# CHANGE is one the window makes at run time: left=N or top=N (a new place), dx=N or dy=N
+# (moved by), width=N or height=N. Call it as rect=$(lq_control_rect ...) || exit 1.
+lq_control_rect() {
+  local title=$1 control=$2 rect left top width height change value
+  shift 2
+  [ -x "${LQ_CONTROL_RECT:-}" ] || lq_fail "no control finder (LQ_CONTROL_RECT; ctest sets it)"
+  rect=$("$LQ_CONTROL_RECT" "$LQ_LAYOUTS" "$title" "$control") || lq_fail "no place of $control in '$title'"
+  read -r left top width height <<<"$rect"
+  for change in "$@"; do
+    value=${change#*=}
+    [[ $value =~ ^-?[0-9]+$ ]] || lq_fail "lq_control_rect: $change is not a change by a whole number"
+    case $change in
+      left=*) left=$value ;;
+      top=*) top=$value ;;
+      dx=*) left=$((left + value)) ;;
+      dy=*) top=$((top + value)) ;;
+      width=*) width=$value ;;
+      height=*) height=$value ;;
+      *) lq_fail "lq_control_rect: no change $change (left, top, dx, dy, width, height)" ;;
+    esac
+  done
+  echo "$left $top $width $height"
+}
+
+# lq_rect_point "LEFT TOP WIDTH HEIGHT" [POINT]: "X Y" of a point of the rectangle:
+# centre (the default), or 5 pixels inside an edge or corner: left, right, top, bottom,
+# top-left, top-right, bottom-left, bottom-right.
+lq_rect_point() {
+  local left top width height x y ix iy
+  read -r left top width height <<<"$1"
+  ix=$((width < 10 ? width / 2 : 5))
+  iy=$((height < 10 ? height / 2 : 5))
+  x=$((left + width / 2))
+  y=$((top + height / 2))
+  case ${2:-centre} in
+    centre) ;;
+    left | top-left | bottom-left) x=$((left + ix)) ;;&
+    right | top-right | bottom-right) x=$((left + width - 1 - ix)) ;;&
+    top | top-left | top-right) y=$((top + iy)) ;;&
+    bottom | bottom-left | bottom-right) y=$((top + height - 1 - iy)) ;;&
+    left | right | top | bottom | top-left | top-right | bottom-left | bottom-right) ;;
+    *) lq_fail "lq_rect_point: no point $2 (centre, left, right, top, bottom or a corner)" ;;
+  esac
+  echo "$x $y"
+}
+
+# lq_control_point TITLE CONTROL [CHANGE...] [POINT]: "X Y" of a point of the control (as
+# lq_control_rect and lq_rect_point), in window coordinates.
+lq_control_point() {
+  local title=$1 control=$2 point=centre rect arg
+  local -a changes=()
+  shift 2
+  for arg in "$@"; do
+    case $arg in
+      *=*) changes+=("$arg") ;;
+      *) point=$arg ;;
+    esac
+  done
+  rect=$(lq_control_rect "$title" "$control" "${changes[@]}") || exit 1
+  lq_rect_point "$rect" "$point"
+}
+
+# lq_click_control TITLE CONTROL [CHANGE...] [POINT]: a left click on the control.
+lq_click_control() {
+  local at
+  at=$(lq_control_point "$@") || exit 1
+  # shellcheck disable=SC2086
+  lq_click "$1" $at
+}
+
+# lq_double_click_control TITLE CONTROL [CHANGE...] [POINT]
+lq_double_click_control() {
+  local at
+  at=$(lq_control_point "$@") || exit 1
+  # shellcheck disable=SC2086
+  lq_double_click "$1" $at
+}
+
+# lq_drag_control TITLE CONTROL [CHANGE...] [POINT] DX DY: presses on the control and
+# releases DX,DY pixels away.
+lq_drag_control() {
+  local -a args=("$@")
+  local n=${#args[@]} at x y
+  local dx=${args[n - 2]} dy=${args[n - 1]}
+  at=$(lq_control_point "${args[@]:0:n-2}") || exit 1
+  read -r x y <<<"$at"
+  lq_drag "$1" "$x" "$y" $((x + dx)) $((y + dy))
+}
+
+# lq_control_crop TITLE CONTROL [CHANGE...]: the control's rectangle as ImageMagick's
+# -crop takes it ("WIDTHxHEIGHT+LEFT+TOP"), for a screenshot of its window.
+lq_control_crop() {
+  local rect left top width height
+  rect=$(lq_control_rect "$@") || exit 1
+  read -r left top width height <<<"$rect"
+  echo "${width}x${height}+${left}+${top}"
+}
+
 # lq_mouse_away: moves the pointer to the screen's corner, off every window, so that
 # no hover effect shows in a screenshot.
 lq_mouse_away() {

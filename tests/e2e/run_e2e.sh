@@ -22,6 +22,8 @@ for tool in Xvfb xdotool xclip import; do
 done
 [ -x "$binary" ] || { echo "e2e: no program at $binary" >&2; exit 2; }
 
+# The windows' layouts, where lq_control_rect finds the controls' places.
+export LQ_LAYOUTS="$root/resources/layouts"
 export LQ_SHOTS="${LQ_SHOTS:-$root/build/e2e-shots}"
 mkdir -p "$LQ_SHOTS"
 export LQ_TEST_NAME="$(basename "$script" .sh)"

@@ -5,15 +5,14 @@ lq_start
 lq_mouse_away
 lq_window_shot "$LQ_MAIN_TITLE" start
 
-# Category buttons (window coordinates): 装修软件 30,30, 实用工具 140,30, 装修素材 250,30,
-# each 90x100. Each switch must change what the page area shows.
-lq_click "$LQ_MAIN_TITLE" 185 80
+# The category buttons: each switch must change what the page area shows.
+lq_click_control "$LQ_MAIN_TITLE" 实用工具
 lq_mouse_away
 lq_window_shot "$LQ_MAIN_TITLE" page2
-lq_click "$LQ_MAIN_TITLE" 295 80
+lq_click_control "$LQ_MAIN_TITLE" 装修素材
 lq_mouse_away
 lq_window_shot "$LQ_MAIN_TITLE" page3
-lq_click "$LQ_MAIN_TITLE" 75 80
+lq_click_control "$LQ_MAIN_TITLE" 装修软件
 lq_mouse_away
 lq_window_shot "$LQ_MAIN_TITLE" page1
 lq_alive || lq_fail "the program died while switching pages"
@@ -24,11 +23,10 @@ lq_expect_eq 0 "$(lq_pixels_differ "$(lq_shot_path start)" "$(lq_shot_path page1
 
 # Dragging the caption bar moves the window (no window manager: the program moves it).
 read -r x0 y0 <<<"$(lq_window_pos "$LQ_MAIN_TITLE")"
-lq_drag "$LQ_MAIN_TITLE" 300 12 400 62
+lq_drag_control "$LQ_MAIN_TITLE" 窗口EX1 100 50
 read -r x1 y1 <<<"$(lq_window_pos "$LQ_MAIN_TITLE")"
 lq_expect_eq "$((x0 + 100)) $((y0 + 50))" "$x1 $y1" "window position after dragging the caption bar"
 
-# The close caption button: the rightmost of the three 30 px buttons at the top right.
-lq_click "$LQ_MAIN_TITLE" 735 12
+lq_click_control "$LQ_MAIN_TITLE" 窗口EX1.关闭
 lq_wait_exit 10
 lq_expect_eq 0 "$LQ_EXIT_CODE" "exit code"
