@@ -12,6 +12,7 @@
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/picture_server.h"
 #include "tests/support/run_directory.h"
+#include "tests/support/template_figures.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -298,99 +299,73 @@ protected:
 
 // ---- The templates ----
 
-struct TemplateCase {
-    const char* name;
-    std::string_view text;  // UTF-8
-    std::int64_t length;
-    std::vector<std::int64_t> lineStarts;
-    std::vector<std::int64_t> extraCarriageReturnLines;  // lines ending in "\r\r\n"
-    std::vector<std::pair<const char*, std::vector<std::int64_t>>> placeholders;
-};
+using test_support::TemplateFigures;
 
-class CarouselTemplates : public ::testing::TestWithParam<TemplateCase> {};
+class CarouselTemplates : public ::testing::TestWithParam<TemplateFigures> {};
 
-TEST_P(CarouselTemplates, HaveTheirLengthLineStartsAndPlaceholderPositions)
-{
-    const auto& c = GetParam();
-    const TextValue text = Utf8ToGbk(c.text);
-    EXPECT_EQ(GetTextLength(text), c.length);
-    std::int64_t at = 1;
-    for (std::size_t line = 0; line < c.lineStarts.size(); ++line) {
-        SCOPED_TRACE(line + 1);
-        EXPECT_EQ(at, c.lineStarts[line]);
-        const std::int64_t end = FindText(text, "\n", at);
-        const bool extra = std::find(c.extraCarriageReturnLines.begin(), c.extraCarriageReturnLines.end(),
-                                     static_cast<std::int64_t>(line + 1)) != c.extraCarriageReturnLines.end();
-        if (end > 0) {
-            EXPECT_EQ(GetTextMiddle(text, end - 1, 2), "\r\n");
-            EXPECT_EQ(GetTextMiddle(text, end - 2, 1) == "\r", extra);
-        }
-        at = end < 0 ? -1 : end + 1;
-    }
-    EXPECT_EQ(at, -1) << "no line break after the last line";
-    for (const auto& [word, positions] : c.placeholders) {
-        SCOPED_TRACE(word);
-        std::vector<std::int64_t> found;
-        for (std::int64_t p = FindText(text, G(word)); p > 0; p = FindText(text, G(word), p + 1))
-            found.push_back(p);
-        EXPECT_EQ(found, positions);
-    }
-}
+TEST_P(CarouselTemplates, HaveTheirFigures) { test_support::ExpectFigures(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     All, CarouselTemplates,
     ::testing::Values(
-        TemplateCase{"Carousel",
-                     CarouselTemplate,
-                     928,
-                     {1, 46, 552, 767, 832, 848, 860, 862, 893, 895, 911, 923},
-                     {},
-                     {{"模块高", {20}},
-                      {"轮播特效", {191}},
-                      {"easeOutStrong", {211}},
-                      {"轮播时间", {237}},
-                      {"版本宽", {525}},
-                      {"图高", {541, 667}},
-                      {"图宽", {653}},
-                      {"left:-扩展", {702}},
-                      {"图片单元", {836}},
-                      {"控制柄式  箭头式  缩略图式", {864}}}},
-        TemplateCase{"SlideItem",
-                     CarouselSlideItem,
-                     122,
-                     {1},
-                     {},
-                     {{"图宽", {20}}, {"图高", {34}}, {"链接地址", {66}}, {"图片地址", {102}}}},
-        TemplateCase{
-            "HandleItemActive", HandleItemActive, 139, {1}, {}, {{"控制柄地址", {101}}, {"no-repeat  0 -20px", {113}}}},
-        TemplateCase{
-            "HandleItemNormal", HandleItemNormal, 138, {1}, {}, {{"控制柄地址", {101}}, {"no-repeat 0px 0px", {113}}}},
-        TemplateCase{"HandleBlock",
-                     HandleBlockTemplate,
-                     551,
-                     {1, 167, 244, 257, 264, 275, 440, 527, 540},
-                     {},
-                     {{"控制柄单元1", {244}}, {"控制柄单元2", {527}}, {"</div> \r\n", {266}}, {"</ul></div> ", {540}}}},
-        TemplateCase{"ArrowBlock",
-                     ArrowBlockTemplate,
-                     651,
-                     {1, 176, 222, 393, 421, 429, 598, 626, 634, 646},
-                     {},
-                     {{"箭头间距", {196}}, {"左箭头地址", {405}}, {"右箭头地址", {610}}}},
-        TemplateCase{
-            "ThumbnailItem",
-            ThumbnailItemTemplate,
-            232,
-            {1, 215},
-            {1},
-            {{"缩略图高", {22}}, {"颜色", {68, 98, 127, 158}}, {"边框", {73, 103, 132, 163}}, {"缩略图地址", {220}}}},
-        TemplateCase{"ThumbnailBlock",
-                     ThumbnailBlockTemplate,
-                     602,
-                     {1, 192, 255, 274, 288, 308, 491, 501, 571, 585},
-                     {2, 7},
-                     {{"缩略图单元", {276, 573}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        TemplateFigures{.name = "Carousel",
+                        .text = CarouselTemplate,
+                        .length = 928,
+                        .lineStarts = {1, 46, 552, 767, 832, 848, 860, 862, 893, 895, 911, 923},
+                        .placeholders = {{"模块高", {20}},
+                                         {"轮播特效", {191}},
+                                         {"easeOutStrong", {211}},
+                                         {"轮播时间", {237}},
+                                         {"版本宽", {525}},
+                                         {"图高", {541, 667}},
+                                         {"图宽", {653}},
+                                         {"left:-扩展", {702}},
+                                         {"图片单元", {836}},
+                                         {"控制柄式  箭头式  缩略图式", {864}}}},
+        TemplateFigures{.name = "SlideItem",
+                        .text = CarouselSlideItem,
+                        .length = 122,
+                        .lineStarts = {1},
+                        .placeholders = {{"图宽", {20}}, {"图高", {34}}, {"链接地址", {66}}, {"图片地址", {102}}}},
+        TemplateFigures{.name = "HandleItemActive",
+                        .text = HandleItemActive,
+                        .length = 139,
+                        .lineStarts = {1},
+                        .placeholders = {{"控制柄地址", {101}}, {"no-repeat  0 -20px", {113}}}},
+        TemplateFigures{.name = "HandleItemNormal",
+                        .text = HandleItemNormal,
+                        .length = 138,
+                        .lineStarts = {1},
+                        .placeholders = {{"控制柄地址", {101}}, {"no-repeat 0px 0px", {113}}}},
+        TemplateFigures{.name = "HandleBlock",
+                        .text = HandleBlockTemplate,
+                        .length = 551,
+                        .lineStarts = {1, 167, 244, 257, 264, 275, 440, 527, 540},
+                        .placeholders = {{"控制柄单元1", {244}},
+                                         {"控制柄单元2", {527}},
+                                         {"</div> \r\n", {266}},
+                                         {"</ul></div> ", {540}}}},
+        TemplateFigures{.name = "ArrowBlock",
+                        .text = ArrowBlockTemplate,
+                        .length = 651,
+                        .lineStarts = {1, 176, 222, 393, 421, 429, 598, 626, 634, 646},
+                        .placeholders = {{"箭头间距", {196}}, {"左箭头地址", {405}}, {"右箭头地址", {610}}}},
+        TemplateFigures{.name = "ThumbnailItem",
+                        .text = ThumbnailItemTemplate,
+                        .length = 232,
+                        .lineStarts = {1, 215},
+                        .doubleReturnLines = {1},
+                        .placeholders = {{"缩略图高", {22}},
+                                         {"颜色", {68, 98, 127, 158}},
+                                         {"边框", {73, 103, 132, 163}},
+                                         {"缩略图地址", {220}}}},
+        TemplateFigures{.name = "ThumbnailBlock",
+                        .text = ThumbnailBlockTemplate,
+                        .length = 602,
+                        .lineStarts = {1, 192, 255, 274, 288, 308, 491, 501, 571, 585},
+                        .doubleReturnLines = {2, 7},
+                        .placeholders = {{"缩略图单元", {276, 573}}}}),
+    test_support::FiguresName);
 
 // ---- Opening ----
 

@@ -9,6 +9,7 @@
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_server.h"
 #include "tests/support/run_directory.h"
+#include "tests/support/template_figures.h"
 #include "tests/support/test_host.h"
 
 #include <filesystem>
@@ -152,39 +153,26 @@ TEST_F(FullScreenModuleTest, ChangingTheCodeBeforeAKindIsChosenDoesNothing)
 
 // ---- The template ----
 
-TEST(FullScreenModuleTemplate, HasItsLengthLineStartsAndPlaceholderPositions)
-{
-    const TextValue code = Utf8ToGbk(kFullScreenModuleTemplate);
-    EXPECT_EQ(GetTextLength(code), 841);
-    const std::int64_t lineStarts[] = {1, 44, 219, 421, 475, 539, 566, 626, 690, 740, 813, 826, 836};
-    std::int64_t at = 1;
-    for (std::size_t line = 0; line < 13; ++line) {
-        SCOPED_TRACE(line + 1);
-        EXPECT_EQ(at, lineStarts[line]);
-        const std::int64_t end = FindText(code, "\n", at);
-        at = end < 0 ? -1 : end + 1;
-        if (line == 6 || line == 7) {
-            EXPECT_EQ(GetTextMiddle(code, end - 2, 3), "\r\r\n");
-        }
-    }
-    EXPECT_EQ(at, -1) << "no line break after line 13";
+using test_support::TemplateFigures;
 
-    struct Placeholder {
-        const char* word;
-        std::vector<std::int64_t> positions;
-    };
-    const Placeholder placeholders[] = {
-        {"高度", {20, 208, 329, 514}}, {"宽度", {315, 500}}, {"版本宽", {192}}, {"扩展", {374}}, {"添加代码", {542}},
-    };
-    for (const auto& p : placeholders) {
-        SCOPED_TRACE(p.word);
-        std::vector<std::int64_t> found;
-        for (std::int64_t pos = FindText(code, G(p.word)); pos > 0; pos = FindText(code, G(p.word), pos + 1))
-            found.push_back(pos);
-        EXPECT_EQ(found, p.positions);
-    }
-    EXPECT_EQ(GetTextMiddle(code, 368, 6), "left:-");
-}
+class FullScreenModuleTemplate : public ::testing::TestWithParam<TemplateFigures> {};
+
+TEST_P(FullScreenModuleTemplate, HasItsFigures) { test_support::ExpectFigures(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(All, FullScreenModuleTemplate,
+                         ::testing::Values(TemplateFigures{
+                             .name = "Module",
+                             .text = kFullScreenModuleTemplate,
+                             .length = 841,
+                             .lineStarts = {1, 44, 219, 421, 475, 539, 566, 626, 690, 740, 813, 826, 836},
+                             .doubleReturnLines = {7, 8},
+                             .placeholders = {{"高度", {20, 208, 329, 514}},
+                                              {"宽度", {315, 500}},
+                                              {"版本宽", {192}},
+                                              {"扩展", {374}},
+                                              {"添加代码", {542}}},
+                             .texts = {{"left:-", 368}}}),
+                         test_support::FiguresName);
 
 // ---- The worked example ----
 
