@@ -58,7 +58,8 @@ public:
     // with it.
     virtual void SetTimer(Window& w, Control& c, std::int64_t periodMs) = 0;
 
-    // Modal boxes. Return the button pressed (1 for OK).
+    // Modal boxes. A message box shows MessageBoxLookOf(style) and returns the answer
+    // of the button that ended it, or its close answer.
     virtual int MessageBox(MessageBoxKind kind, const TextValue& text, int style, const TextValue& title) = 0;
     // The run time's fatal error box ("错误").
     virtual void FatalErrorBox(const TextValue& text) = 0;

@@ -1,5 +1,6 @@
 #include "platform/qt/kit_dialog.h"
 
+#include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 
-#include <utility>
 #include <vector>
 
 namespace platform::qt {
@@ -82,69 +82,39 @@ void CentreOnActiveWindow(QWidget* dialog)
 }
 
 KitMessageBox::KitMessageBox(const QString& title, const QString& text, int style)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), look_(MessageBoxLookOf(style))
 {
     setObjectName(QStringLiteral("lqKitBox"));
     setAttribute(Qt::WA_StyledBackground);
     setModal(true);
     setWindowTitle(title);
 
-    std::vector<std::pair<QString, int>> buttons;
-    switch (style & 7) {
-    case 1:
-        buttons = {{QString::fromUtf8("确定"), AnswerOk}, {QString::fromUtf8("取消"), AnswerCancel}};
-        escapeAnswer_ = AnswerCancel;
-        break;
-    case 2:
-        buttons = {{QString::fromUtf8("中止"), AnswerAbort},
-                   {QString::fromUtf8("重试"), AnswerRetry},
-                   {QString::fromUtf8("忽略"), AnswerIgnore}};
-        break;
-    case 3:
-        buttons = {{QString::fromUtf8("是"), AnswerYes},
-                   {QString::fromUtf8("否"), AnswerNo},
-                   {QString::fromUtf8("取消"), AnswerCancel}};
-        escapeAnswer_ = AnswerCancel;
-        break;
-    case 4:
-        buttons = {{QString::fromUtf8("是"), AnswerYes}, {QString::fromUtf8("否"), AnswerNo}};
-        break;
-    case 5:
-        buttons = {{QString::fromUtf8("重试"), AnswerRetry}, {QString::fromUtf8("取消"), AnswerCancel}};
-        escapeAnswer_ = AnswerCancel;
-        break;
-    default:
-        buttons = {{QString::fromUtf8("确定"), AnswerOk}};
-        escapeAnswer_ = AnswerOk;
-        break;
-    }
-
     std::vector<QString> captionButtons;
-    if (escapeAnswer_)
+    if (look_.closeAnswer)
         captionButtons.push_back(QString::fromUtf8("关闭"));
     auto* bar = new CaptionBar(title, captionButtons, this);
     bar->setFixedHeight(CaptionBar::kHeight);
-    connect(bar, &CaptionBar::buttonClicked, this, [this] { done(escapeAnswer_); });
+    connect(bar, &CaptionBar::buttonClicked, this, [this] { done(look_.closeAnswer); });
 
     auto* body = new QWidget(this);
     auto* bodyLayout = new QHBoxLayout(body);
     bodyLayout->setContentsMargins(20, 18, 20, 10);
     bodyLayout->setSpacing(14);
     QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
-    switch (style & 0x70) {
-    case 16:
+    switch (look_.icon) {
+    case MessageBoxIcon::Error:
         icon = QStyle::SP_MessageBoxCritical;
         break;
-    case 32:
+    case MessageBoxIcon::Question:
         icon = QStyle::SP_MessageBoxQuestion;
         break;
-    case 48:
+    case MessageBoxIcon::Warning:
         icon = QStyle::SP_MessageBoxWarning;
         break;
-    case 64:
+    case MessageBoxIcon::Information:
         icon = QStyle::SP_MessageBoxInformation;
         break;
-    default:
+    case MessageBoxIcon::None:
         break;
     }
     if (icon != QStyle::SP_CustomBase) {
@@ -169,8 +139,8 @@ KitMessageBox::KitMessageBox(const QString& title, const QString& text, int styl
     row->setSpacing(8);
     row->addStretch(1);
     bool first = true;
-    for (const auto& [caption, code] : buttons) {
-        auto* b = new QPushButton(caption, this);
+    for (const auto& [caption, code] : look_.buttons) {
+        auto* b = new QPushButton(ToQ(caption), this);
         b->setObjectName(first ? QStringLiteral("lqButton") : QStringLiteral("lqSecondaryButton"));
         b->setMinimumSize(72, 28);
         b->setAutoDefault(first);
@@ -196,14 +166,18 @@ int KitMessageBox::run()
 {
     CentreOnActiveWindow(this);
     const int code = exec();
-    return code > 0 ? code : (escapeAnswer_ ? escapeAnswer_ : AnswerOk);
+    // A box ended without a button (a box that cannot be closed only when the program
+    // ends meanwhile) answers as closed, else as its default button.
+    if (code > 0)
+        return code;
+    return look_.closeAnswer ? look_.closeAnswer : look_.buttons.front().answer;
 }
 
 void KitMessageBox::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        if (escapeAnswer_)
-            done(escapeAnswer_);
+        if (look_.closeAnswer)
+            done(look_.closeAnswer);
         return;
     }
     QDialog::keyPressEvent(e);
@@ -211,11 +185,11 @@ void KitMessageBox::keyPressEvent(QKeyEvent* e)
 
 void KitMessageBox::closeEvent(QCloseEvent* e)
 {
-    if (!escapeAnswer_) {
+    if (!look_.closeAnswer) {
         e->ignore();
         return;
     }
-    setResult(escapeAnswer_);
+    setResult(look_.closeAnswer);
     QDialog::closeEvent(e);
 }
 

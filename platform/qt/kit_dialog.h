@@ -2,6 +2,8 @@
 // the buttons of the style, drawn in the program's skin.
 #pragma once
 
+#include "platform/system.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -10,24 +12,12 @@
 
 namespace platform::qt {
 
-// Windows-style answer codes, shared with the system box.
-enum AnswerCode {
-    AnswerOk = 1,
-    AnswerCancel = 2,
-    AnswerAbort = 3,
-    AnswerRetry = 4,
-    AnswerIgnore = 5,
-    AnswerYes = 6,
-    AnswerNo = 7
-};
-
 class KitMessageBox : public QDialog {
     Q_OBJECT
 public:
-    // style & 7 picks the buttons (0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore,
-    // 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel); style & 0x70 an icon.
+    // The icon and buttons of the style as MessageBoxLookOf gives them.
     KitMessageBox(const QString& title, const QString& text, int style);
-    // Shows the box modally and returns the answer code.
+    // Shows the box modally and returns the answer of the button that ended it.
     int run();
 
 protected:
@@ -35,8 +25,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    int answer_ = AnswerOk;
-    int escapeAnswer_ = 0;  // 0: Escape and the close button do nothing
+    MessageBoxLook look_;  // closeAnswer 0: Escape and closing do nothing
 };
 
 // The colour dialog of a colour picker, titled "颜色": modal, without alpha, starting

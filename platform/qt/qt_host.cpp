@@ -6,16 +6,19 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_view.h"
 #include "platform/resources.h"
+#include "platform/system.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFont>
 #include <QImage>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,6 +32,8 @@
 
 #include <cstdio>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace platform::qt {
 
@@ -46,6 +51,53 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
+
+// The system box: Escape and the window's close ask for the box's close answer, and do
+// nothing on a box that has none (Qt would take No or Abort for them).
+class SystemMessageBox : public QMessageBox {
+public:
+    explicit SystemMessageBox(bool closable) : closable_(closable) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (!closable_ && e->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (!closable_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    bool closable_;
+};
+
+// The Qt button of an answer: Qt lays the buttons out and picks their roles by it.
+QMessageBox::StandardButton StandardButtonOf(int answer)
+{
+    switch (answer) {
+    case AnswerCancel:
+        return QMessageBox::Cancel;
+    case AnswerAbort:
+        return QMessageBox::Abort;
+    case AnswerRetry:
+        return QMessageBox::Retry;
+    case AnswerIgnore:
+        return QMessageBox::Ignore;
+    case AnswerYes:
+        return QMessageBox::Yes;
+    case AnswerNo:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
 
 }  // namespace
 
@@ -184,75 +236,44 @@ int QtHost::MessageBox(MessageBoxKind kind, const TextValue& text, int style, co
         return box.run();
     }
 
-    QMessageBox box;
+    const MessageBoxLook look = MessageBoxLookOf(style);
+    SystemMessageBox box(look.closeAnswer != 0);
     box.setWindowTitle(title.empty() ? QString::fromUtf8("信息：") : ToQ(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(ModelToWidgetText(text));
-    switch (style & 0x70) {
-    case 16:
+    switch (look.icon) {
+    case MessageBoxIcon::Error:
         box.setIcon(QMessageBox::Critical);
         break;
-    case 32:
+    case MessageBoxIcon::Question:
         box.setIcon(QMessageBox::Question);
         break;
-    case 48:
+    case MessageBoxIcon::Warning:
         box.setIcon(QMessageBox::Warning);
         break;
-    case 64:
+    case MessageBoxIcon::Information:
         box.setIcon(QMessageBox::Information);
         break;
-    default:
+    case MessageBoxIcon::None:
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    struct Choice {
-        QMessageBox::StandardButton button;
-        const char* caption;
-        int code;
-    };
-    std::vector<Choice> choices;
-    switch (style & 7) {
-    case 1:
-        choices = {{QMessageBox::Ok, "确定", AnswerOk}, {QMessageBox::Cancel, "取消", AnswerCancel}};
-        break;
-    case 2:
-        choices = {{QMessageBox::Abort, "中止", AnswerAbort},
-                   {QMessageBox::Retry, "重试", AnswerRetry},
-                   {QMessageBox::Ignore, "忽略", AnswerIgnore}};
-        break;
-    case 3:
-        choices = {{QMessageBox::Yes, "是", AnswerYes},
-                   {QMessageBox::No, "否", AnswerNo},
-                   {QMessageBox::Cancel, "取消", AnswerCancel}};
-        break;
-    case 4:
-        choices = {{QMessageBox::Yes, "是", AnswerYes}, {QMessageBox::No, "否", AnswerNo}};
-        break;
-    case 5:
-        choices = {{QMessageBox::Retry, "重试", AnswerRetry}, {QMessageBox::Cancel, "取消", AnswerCancel}};
-        break;
-    default:
-        choices = {{QMessageBox::Ok, "确定", AnswerOk}};
-        break;
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    for (const auto& [caption, answer] : look.buttons) {
+        QPushButton* b = box.addButton(StandardButtonOf(answer));
+        b->setText(ToQ(caption));
+        buttons.emplace_back(b, answer);
+        if (answer == look.closeAnswer)
+            box.setEscapeButton(b);
     }
-    for (const auto& c : choices) {
-        QAbstractButton* b = box.addButton(c.button);
-        b->setText(QString::fromUtf8(c.caption));
-    }
-    box.setDefaultButton(choices.front().button);
+    box.setDefaultButton(buttons.front().first);
     CentreOnActiveWindow(&box);
     box.exec();
-    const auto chosen = box.standardButton(box.clickedButton());
-    for (const auto& c : choices) {
-        if (c.button == chosen)
-            return c.code;
+    for (const auto& [b, answer] : buttons) {
+        if (b == box.clickedButton())
+            return answer;
     }
-    // Closed without a button: the cancel answer where there is one.
-    for (const auto& c : choices) {
-        if (c.code == AnswerCancel)
-            return AnswerCancel;
-    }
-    return choices.front().code;
+    return look.closeAnswer ? look.closeAnswer : look.buttons.front().answer;
 }
 
 void QtHost::FatalErrorBox(const TextValue& text)

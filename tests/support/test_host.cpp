@@ -1,5 +1,6 @@
 #include "tests/support/test_host.h"
 
+#include "platform/system.h"
 #include "shell/globals.h"
 
 #include <algorithm>
@@ -64,10 +65,17 @@ int TestHost::MessageBox(MessageBoxKind kind, const TextValue& text, int style, 
     boxes.push_back({kind, text, style, title});
     if (onBox)
         onBox(boxes.back());
+    const MessageBoxLook look = MessageBoxLookOf(style);
+    const int byDefault = look.buttons.front().answer;
     if (boxAnswers.empty())
-        return 1;
-    int answer = boxAnswers.front();
+        return byDefault;
+    const int answer = boxAnswers.front();
     boxAnswers.pop_front();
+    if (std::ranges::none_of(look.buttons, [&](const MessageBoxButton& b) { return b.answer == answer; })) {
+        ADD_FAILURE() << "the box \"" << GbkToUtf8(text) << "\" (style " << style << ") has no button answering "
+                      << answer;
+        return byDefault;
+    }
     return answer;
 }
 

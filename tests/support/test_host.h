@@ -51,7 +51,10 @@ public:
     std::vector<Selection> selections;
     int quitCount = 0;
 
-    // Scripted answers, consumed in order; when empty: box -> 1, input -> cancel, menu -> none.
+    // Scripted answers, one consumed per box, input box or menu shown. With none left a
+    // message box answers its default (first) button, an input box is cancelled and a
+    // menu closed without a choice. A scripted box answer the box's style does not offer
+    // (MessageBoxLookOf) fails the test and gives the default.
     std::deque<int> boxAnswers;
     std::deque<std::optional<TextValue>> inputAnswers;
     std::deque<std::optional<std::size_t>> menuAnswers;
