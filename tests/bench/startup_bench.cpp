@@ -1,4 +1,4 @@
-// Start-up benchmark: builds the program exactly as the executable's main() does,
+// Start-up benchmark: builds the program exactly as the executable does (RunQtApplication),
 // catches the first paint of the main window, prints the time from the start of the
 // process to that paint and the resident memory then, and closes the program.
 //
