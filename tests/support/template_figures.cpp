@@ -8,6 +8,7 @@ using platform::FindText;
 using platform::GbkToUtf8;
 using platform::GetTextLength;
 using platform::GetTextMiddle;
+using platform::GetTextRight;
 using platform::TextValue;
 using platform::Utf8ToGbk;
 
@@ -94,6 +95,12 @@ void ExpectFigures(const TemplateFigures& f)
         const TextValue found = GetTextMiddle(text, t.at, GetTextLength(expected));
         EXPECT_TRUE(found == expected) << "at byte " << t.at << " stands \"" << GbkToUtf8(found) << "\", not \""
                                        << t.text << "\"";
+    }
+    if (!f.ending.empty()) {
+        const TextValue expected = Utf8ToGbk(f.ending);
+        const TextValue found = GetTextRight(text, GetTextLength(expected));
+        EXPECT_TRUE(found == expected) << "the template ends with \"" << GbkToUtf8(found) << "\", not \"" << f.ending
+                                       << "\"";
     }
     if (!f.hosts.empty()) {
         std::vector<std::string> hosts;

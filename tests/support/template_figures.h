@@ -78,6 +78,7 @@ struct TemplateFigures {
     std::vector<Placeholder> placeholders;
     std::vector<WordCount> wordCounts;  // words whose places are not written down
     std::vector<TextAt> texts;          // fixed texts at their places
+    std::string ending;                 // what the template ends with (UTF-8)
     std::vector<std::string> hosts;     // what follows each "http://" up to the next "/", in order
 };
 

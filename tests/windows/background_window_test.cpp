@@ -1,4 +1,6 @@
 #include "generators/background_window.h"
+#include "generators/templates/background_templates.h"
+#include "tests/support/template_figures.h"
 #include "tests/support/test_host.h"
 
 using namespace platform;
@@ -64,18 +66,34 @@ INSTANTIATE_TEST_SUITE_P(
                                  "body{background:url(http://x/地址.jpg) repeat-y center 0 ;}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BackgroundWindowTest, TemplatesHaveTheirStoredLengthsAndPlaceholderPositions)
-{
-    // Generating with an empty address removes exactly the 4 placeholder bytes.
-    const std::int64_t lengths[] = {116, 46, 44, 47, 51};
-    for (std::int64_t item = 1; item <= 5; ++item) {
-        SCOPED_TRACE(item);
-        Generate(item, "");
-        EXPECT_EQ(GetTextLength(*host.clipboard), lengths[item - 1] - 4);
-        Generate(item, "@");
-        EXPECT_EQ(FindText(*host.clipboard, "@"), item == 1 ? 27 : 21);
-    }
-}
+using test_support::TemplateFigures;
+
+class BackgroundTemplates : public ::testing::TestWithParam<TemplateFigures> {};
+
+TEST_P(BackgroundTemplates, HaveTheirFigures) { test_support::ExpectFigures(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BackgroundTemplates,
+                         ::testing::Values(TemplateFigures{.name = "FixedBackground",
+                                                           .text = kBackgroundLayouts[0].cssTemplate,
+                                                           .length = 116,
+                                                           .placeholders = {{"地址", {27}}}},
+                                           TemplateFigures{.name = "RepeatVertically",
+                                                           .text = kBackgroundLayouts[1].cssTemplate,
+                                                           .length = 46,
+                                                           .placeholders = {{"地址", {21}}}},
+                                           TemplateFigures{.name = "RepeatBothWays",
+                                                           .text = kBackgroundLayouts[2].cssTemplate,
+                                                           .length = 44,
+                                                           .placeholders = {{"地址", {21}}}},
+                                           TemplateFigures{.name = "ScrollWithPage",
+                                                           .text = kBackgroundLayouts[3].cssTemplate,
+                                                           .length = 47,
+                                                           .placeholders = {{"地址", {21}}}},
+                                           TemplateFigures{.name = "BelowShopSign",
+                                                           .text = kBackgroundLayouts[4].cssTemplate,
+                                                           .length = 51,
+                                                           .placeholders = {{"地址", {21}}}}),
+                         test_support::FiguresName);
 
 TEST_F(BackgroundWindowTest, HelpShowsTheStepsInTheKitBox)
 {

@@ -9,6 +9,7 @@
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/picture_server.h"
 #include "tests/support/run_directory.h"
+#include "tests/support/template_figures.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -114,17 +115,19 @@ protected:
 
 // ---- The template and the window at opening ----
 
-TEST(FavoriteLinkTemplate, HasItsLengthLineStartAndPlaceholderPositions)
-{
-    const TextValue code = G(kTemplate);
-    EXPECT_EQ(GetTextLength(code), 95);
-    EXPECT_EQ(FindText(code, "\r\n"), 32) << "line 2 starts at 34";
-    EXPECT_EQ(FindText(code, "\r\n", 33), -1) << "two lines, no final line break";
-    EXPECT_EQ(FindText(code, G("收藏链接")), 43);
-    EXPECT_EQ(FindText(code, G("收藏链接"), 44), -1);
-    EXPECT_EQ(FindText(code, G("图片地址")), 77);
-    EXPECT_EQ(FindText(code, G("图片地址"), 78), -1);
-}
+using test_support::TemplateFigures;
+
+class FavoriteLinkTemplate : public ::testing::TestWithParam<TemplateFigures> {};
+
+TEST_P(FavoriteLinkTemplate, HasItsFigures) { test_support::ExpectFigures(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(All, FavoriteLinkTemplate,
+                         ::testing::Values(TemplateFigures{.name = "Button",
+                                                           .text = kTemplate,
+                                                           .length = 95,
+                                                           .lineStarts = {1, 34},
+                                                           .placeholders = {{"收藏链接", {43}}, {"图片地址", {77}}}}),
+                         test_support::FiguresName);
 
 TEST_F(FavoriteLinkTest, OpensWithTheTemplateAndOurStockPicture)
 {

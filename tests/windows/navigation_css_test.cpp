@@ -3,6 +3,7 @@
 // with values of any length, and hostile inputs.
 #include "generators/navigation_style_window.h"
 #include "generators/templates/navigation_style_templates.h"
+#include "tests/support/template_figures.h"
 #include "tests/support/test_host.h"
 
 #include <chrono>
@@ -90,120 +91,94 @@ std::string With(std::string text, std::string_view from, std::string_view to)
     return text;
 }
 
-// 1-based byte positions where each line of `text` starts.
-std::vector<std::int64_t> LineStarts(std::string_view text)
-{
-    std::vector<std::int64_t> starts{1};
-    for (auto at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
-        starts.push_back(static_cast<std::int64_t>(at) + 3);
-    return starts;
-}
-
-// Every 1-based position of `word` in `text`.
-std::vector<std::int64_t> Places(std::string_view text, std::string_view word)
-{
-    std::vector<std::int64_t> out;
-    for (auto at = FindText(text, word); at > 0; at = FindText(text, word, at + GetTextLength(word)))
-        out.push_back(at);
-    return out;
-}
-
 // ---- The stored texts ----
 
-TEST(NavigationCssTemplate, HasItsLinesAndPlaceholderPlaces)
-{
-    const TextValue css = Utf8ToGbk(kNavigationCssTemplate);
-    EXPECT_EQ(GetTextLength(css), 4174);
-    const auto starts = LineStarts(css);
-    ASSERT_EQ(starts.size(), 53u);
-    const std::vector<std::pair<int, std::int64_t>> lines{{8, 227},   {12, 508},  {25, 1590}, {49, 3786},
-                                                          {50, 3889}, {51, 3958}, {52, 4113}, {53, 4163}};
-    for (const auto& [line, start] : lines)
-        EXPECT_EQ(starts[static_cast<std::size_t>(line - 1)], start) << "line " << line;
-    // Lines 12, 35, 37 and 38 end with a carriage return of their own; no break at the end.
-    for (int line : {12, 35, 37, 38})
-        EXPECT_EQ(css.substr(static_cast<std::size_t>(starts[static_cast<std::size_t>(line)] - 4), 3), "\r\r\n")
-            << "line " << line;
-    EXPECT_EQ(Places(css, "\r\r\n").size(), 4u);
-    EXPECT_EQ(css.substr(css.size() - 12), G("隐藏所有分类"));
-    // Line 50 ends with its rule's brace and nothing after it.
-    EXPECT_EQ(css.substr(3888, 3958 - 3889 - 2), ".skin-box-bd .menu-list .menu .link .popup-icon {background: none;}");
-
-    EXPECT_EQ(Places(css, G("导航高")), (std::vector<std::int64_t>{275, 296}));
-    EXPECT_EQ(Places(css, G("粗细")), (std::vector<std::int64_t>{431, 608}));
-    EXPECT_EQ(Places(css, G("外边距")), (std::vector<std::int64_t>{1660, 3422}));
-    EXPECT_EQ(Places(css, G("隐藏所有分类")), (std::vector<std::int64_t>{4163}));
-}
-
-TEST(NavigationCssTemplate, AsFirstWrittenWithTheStrayParenthesisHasItsOriginalFigures)
-{
-    // The stored template leaves out the full-width ")" that ended line 50 (it made the
-    // next rule's selector one that never matches); with it back the figures are those
-    // the template was first given with.
-    TextValue css = Utf8ToGbk(kNavigationCssTemplate);
-    css = ReplaceTextAt(css, 3956, 0, "\xA3\xA9");
-    EXPECT_EQ(GetTextLength(css), 4176);
-    const auto starts = LineStarts(css);
-    ASSERT_EQ(starts.size(), 53u);
-    const std::vector<std::pair<int, std::int64_t>> lines{{8, 227},   {12, 508},  {25, 1590}, {49, 3786},
-                                                          {50, 3889}, {51, 3960}, {53, 4165}};
-    for (const auto& [line, start] : lines)
-        EXPECT_EQ(starts[static_cast<std::size_t>(line - 1)], start) << "line " << line;
-    EXPECT_EQ(css.substr(3954, 4), "}\xA3\xA9\r");
-    EXPECT_EQ(Places(css, G("导航高")), (std::vector<std::int64_t>{275, 296}));
-    EXPECT_EQ(Places(css, G("粗细")), (std::vector<std::int64_t>{431, 608}));
-    EXPECT_EQ(Places(css, G("外边距")), (std::vector<std::int64_t>{1660, 3422}));
-    EXPECT_EQ(Places(css, G("隐藏所有分类")), (std::vector<std::int64_t>{4165}));
-}
+// The template holds 35 words in 54 places.
+const std::vector<test_support::WordCount> kNavigationCssWords{
+    {"导航高", 2},
+    {"字号", 1},
+    {"字体", 1},
+    {"类目栏背景色", 9},
+    {"类目栏滑过背景色", 1},
+    {"类目栏文本色", 1},
+    {"所有分类背景色", 1},
+    {"所有分类滑过背景色", 1},
+    {"所有分类文本色", 1},
+    {"所有分类滑过文本色", 1},
+    {"当前页背景色", 2},
+    {"当前页文本色", 1},
+    {"一级背景色", 4},
+    {"一级分割线色", 1},
+    {"一级文本色", 1},
+    {"一级滑过文本色", 1},
+    {"一级滑过背景色", 1},
+    {"二级背景色", 2},
+    {"二级分割线色", 1},
+    {"二级文本色", 1},
+    {"二级滑过文本色", 1},
+    {"二级滑过背景色", 1},
+    {"子类目背景色", 1},
+    {"子类目分割线色", 1},
+    {"子类目文本色", 1},
+    {"子类目滑过文本色", 1},
+    {"子类目滑过背景色", 1},
+    {"类目栏滑过文本色", 1},
+    {"外边距", 2},
+    {"菜单高", 1},
+    {"粗细", 2},
+    {"去掉小三角", 1},
+    {"进入特效", 1},
+    {"下拉菜单", 4},
+    {"隐藏所有分类", 1},
+};
 
 TEST(NavigationCssTemplate, Holds35WordsIn54Places)
 {
-    const TextValue css = Utf8ToGbk(kNavigationCssTemplate);
-    const std::vector<std::pair<const char*, std::size_t>> words{
-        {"导航高", 2},
-        {"字号", 1},
-        {"字体", 1},
-        {"类目栏背景色", 9},
-        {"类目栏滑过背景色", 1},
-        {"类目栏文本色", 1},
-        {"所有分类背景色", 1},
-        {"所有分类滑过背景色", 1},
-        {"所有分类文本色", 1},
-        {"所有分类滑过文本色", 1},
-        {"当前页背景色", 2},
-        {"当前页文本色", 1},
-        {"一级背景色", 4},
-        {"一级分割线色", 1},
-        {"一级文本色", 1},
-        {"一级滑过文本色", 1},
-        {"一级滑过背景色", 1},
-        {"二级背景色", 2},
-        {"二级分割线色", 1},
-        {"二级文本色", 1},
-        {"二级滑过文本色", 1},
-        {"二级滑过背景色", 1},
-        {"子类目背景色", 1},
-        {"子类目分割线色", 1},
-        {"子类目文本色", 1},
-        {"子类目滑过文本色", 1},
-        {"子类目滑过背景色", 1},
-        {"类目栏滑过文本色", 1},
-        {"外边距", 2},
-        {"菜单高", 1},
-        {"粗细", 2},
-        {"去掉小三角", 1},
-        {"进入特效", 1},
-        {"下拉菜单", 4},
-        {"隐藏所有分类", 1},
-    };
-    ASSERT_EQ(words.size(), 35u);
+    ASSERT_EQ(kNavigationCssWords.size(), 35u);
     std::size_t places = 0;
-    for (const auto& [word, count] : words) {
-        EXPECT_EQ(Places(css, G(word)).size(), count) << word;
-        places += count;
-    }
+    for (const auto& word : kNavigationCssWords)
+        places += word.count;
     EXPECT_EQ(places, 54u);
 }
+
+using test_support::TemplateFigures;
+
+class NavigationCssTemplates : public ::testing::TestWithParam<TemplateFigures> {};
+
+TEST_P(NavigationCssTemplates, HaveTheirFigures) { test_support::ExpectFigures(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    All, NavigationCssTemplates,
+    ::testing::Values(
+        TemplateFigures{
+            .name = "Stored",
+            .text = kNavigationCssTemplate,
+            .length = 4174,
+            .lineCount = 53,
+            .someLineStarts =
+                {{8, 227}, {12, 508}, {25, 1590}, {49, 3786}, {50, 3889}, {51, 3958}, {52, 4113}, {53, 4163}},
+            // Lines 12, 35, 37 and 38 end with a carriage return of their own; no break at the end.
+            .doubleReturnLines = {12, 35, 37, 38},
+            .placeholders =
+                {{"导航高", {275, 296}}, {"粗细", {431, 608}}, {"外边距", {1660, 3422}}, {"隐藏所有分类", {4163}}},
+            .wordCounts = kNavigationCssWords,
+            // Line 50 ends with its rule's brace and nothing after it.
+            .texts = {{".skin-box-bd .menu-list .menu .link .popup-icon {background: none;}", 3889}},
+            .ending = "隐藏所有分类"},
+        // The stored template leaves out the full-width ")" that ended line 50 (it made the
+        // next rule's selector one that never matches); with it back the figures are those
+        // the template was first given with.
+        TemplateFigures{
+            .name = "AsFirstWrittenWithTheStrayParenthesis",
+            .text = [] { return ReplaceTextAt(Utf8ToGbk(kNavigationCssTemplate), 3956, 0, "\xA3\xA9"); },
+            .length = 4176,
+            .lineCount = 53,
+            .someLineStarts = {{8, 227}, {12, 508}, {25, 1590}, {49, 3786}, {50, 3889}, {51, 3960}, {53, 4165}},
+            .doubleReturnLines = {12, 35, 37, 38},
+            .placeholders =
+                {{"导航高", {275, 296}}, {"粗细", {431, 608}}, {"外边距", {1660, 3422}}, {"隐藏所有分类", {4165}}},
+            .texts = {{"}）\r", 3955}}}),
+    test_support::FiguresName);
 
 TEST(NavigationCssTemplate, OptionRulesHaveTheirLengths)
 {

@@ -12,6 +12,7 @@
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/run_directory.h"
+#include "tests/support/template_figures.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -39,24 +40,6 @@ const WindowClass& W = ServiceCenterModuleWindow;
 template <typename Case>
 requires requires(const Case& c) { c.name; }
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-// Every position of `word` in `text`.
-std::vector<std::int64_t> Positions(std::string_view text, std::string_view word)
-{
-    std::vector<std::int64_t> found;
-    for (std::int64_t at = FindText(text, word); at > 0; at = FindText(text, word, at + 1))
-        found.push_back(at);
-    return found;
-}
-
-// The first byte of each line.
-std::vector<std::int64_t> LineStarts(std::string_view text)
-{
-    std::vector<std::int64_t> starts{1};
-    for (std::int64_t at = FindText(text, "\r\n"); at > 0; at = FindText(text, "\r\n", at + 2))
-        starts.push_back(at + 2);
-    return starts;
-}
 
 // base64 of the bytes, written out here so that the data addresses the code must hold
 // are not taken from the program itself.
@@ -162,31 +145,7 @@ Module OurModule()
 
 // ---- The templates ----
 
-TEST(ServiceCenterTemplate, WithIconsOf92BytesHasTheGivenLengthLinesAndPlaceholders)
-{
-    const TextValue code = ServiceCenterTemplate(std::string(92, 'i'), std::string(92, 'q'));
-    EXPECT_EQ(GetTextLength(code), 1315);
-    EXPECT_EQ(LineStarts(code), (std::vector<std::int64_t>{1,   34,  100, 167, 176, 182, 380, 431, 477,  486,  492,
-                                                           581, 627, 636, 646, 652, 839, 883, 889, 1041, 1106, 1223}));
-    EXPECT_EQ(GetTextRight(code, 8), "</TABLE>") << "no line break at the end";
-
-    const std::map<std::string, std::int64_t> once = {
-        {"收藏链接", 43},  {"收藏栏图片", 77}, {"客服中心图片", 513}, {"和我联系", 636},
-        {"手机号码", 863}, {"QQ号码", 1065},   {"上班时间", 1268},
-    };
-    for (const auto& [word, at] : once) {
-        SCOPED_TRACE(word);
-        EXPECT_EQ(Positions(code, G(word)), std::vector<std::int64_t>{at});
-    }
-    // The icons stand in the src attributes of lines 16 and 19.
-    EXPECT_EQ(GetTextMiddle(code, 652 + 45, 92), std::string(92, 'i'));
-    EXPECT_EQ(GetTextMiddle(code, 889 + 45, 92), std::string(92, 'q'));
-    // Fixed words that must not be taken for placeholders.
-    EXPECT_EQ(Positions(code, G("营业时间：")).size(), 1u);
-    EXPECT_EQ(Positions(code, G("手机：")).size(), 1u);
-}
-
-TEST(ServiceCenterTemplate, WithOurIconsMovesEverythingAfterLine16)
+TEST(ServiceCenterTemplate, OurIconsAreDataAddressesOfOurOwnGifs)
 {
     // The icons are data addresses of a 95-byte and a 127-byte GIF:
     // 22 + 4 * ceil(95 / 3) = 150 and 22 + 4 * ceil(127 / 3) = 194 bytes.
@@ -198,34 +157,60 @@ TEST(ServiceCenterTemplate, WithOurIconsMovesEverythingAfterLine16)
     EXPECT_EQ(GetTextLength(qqIcon), 194);
     EXPECT_EQ(phoneIcon, GifAddress("pictures/service_phone.gif"));
     EXPECT_EQ(qqIcon, GifAddress("pictures/service_qq.gif"));
-
-    // 1315 - 2 * 92 + 150 + 194 = 1475; after line 16's icon everything moves by
-    // 150 - 92 = 58, after line 19's by 58 + 194 - 92 = 160.
-    const TextValue code = ServiceCenterTemplate(phoneIcon, qqIcon);
-    EXPECT_EQ(GetTextLength(code), 1475);
-    EXPECT_EQ(LineStarts(code), (std::vector<std::int64_t>{1,   34,  100, 167, 176, 182, 380, 431, 477,  486,  492,
-                                                           581, 627, 636, 646, 652, 897, 941, 947, 1201, 1266, 1383}));
-    const std::map<std::string, std::int64_t> once = {
-        {"收藏链接", 43},  {"收藏栏图片", 77}, {"客服中心图片", 513}, {"和我联系", 636},
-        {"手机号码", 921}, {"QQ号码", 1225},   {"上班时间", 1428},
-    };
-    for (const auto& [word, at] : once) {
-        SCOPED_TRACE(word);
-        EXPECT_EQ(Positions(code, G(word)), std::vector<std::int64_t>{at});
-    }
 }
 
-TEST(ServiceCenterTemplate, RowTemplateHasItsLengthHostsAndPlaceholders)
-{
-    const TextValue row = Utf8ToGbk(kServiceRowTemplate);
-    EXPECT_EQ(GetTextLength(row), 342);
-    EXPECT_EQ(Positions(row, G("客服昵称")), std::vector<std::int64_t>{42});
-    EXPECT_EQ(Positions(row, G("旺旺账号")), (std::vector<std::int64_t>{113, 275}));
-    EXPECT_EQ(FindText(row, "\r"), -1) << "one line";
-    // The two hosts, 14 and 15 bytes, each after "http://".
-    EXPECT_EQ(GetTextMiddle(row, FindText(row, "http://") + 7, 14), "www.taobao.com");
-    EXPECT_EQ(GetTextMiddle(row, FindText(row, "http://", 100) + 7, 15), "amos.alicdn.com");
-}
+using test_support::TemplateFigures;
+
+class ServiceCenterTemplates : public ::testing::TestWithParam<TemplateFigures> {};
+
+TEST_P(ServiceCenterTemplates, HaveTheirFigures) { test_support::ExpectFigures(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ServiceCenterTemplates,
+    ::testing::Values(
+        TemplateFigures{.name = "WithIconsOf92Bytes",
+                        .text = [] { return ServiceCenterTemplate(std::string(92, 'i'), std::string(92, 'q')); },
+                        .length = 1315,
+                        .lineStarts = {1,   34,  100, 167, 176, 182, 380, 431, 477,  486,  492,
+                                       581, 627, 636, 646, 652, 839, 883, 889, 1041, 1106, 1223},
+                        .placeholders = {{"收藏链接", {43}},
+                                         {"收藏栏图片", {77}},
+                                         {"客服中心图片", {513}},
+                                         {"和我联系", {636}},
+                                         {"手机号码", {863}},
+                                         {"QQ号码", {1065}},
+                                         {"上班时间", {1268}}},
+                        // Fixed words that must not be taken for placeholders.
+                        .wordCounts = {{"营业时间：", 1}, {"手机：", 1}},
+                        // The icons stand in the src attributes of lines 16 and 19.
+                        .texts = {{std::string(92, 'i'), 652 + 45}, {std::string(92, 'q'), 889 + 45}},
+                        .ending = "</TABLE>"},
+        // With our icons, 1315 - 2 * 92 + 150 + 194 = 1475 bytes; after line 16's icon
+        // everything moves by 150 - 92 = 58, after line 19's by 58 + 194 - 92 = 160.
+        TemplateFigures{.name = "WithOurIcons",
+                        .text =
+                            [] {
+                                return ServiceCenterTemplate(ResourceDataAddress(kServicePhoneIcon),
+                                                             ResourceDataAddress(kServiceQqIcon));
+                            },
+                        .length = 1475,
+                        .lineStarts = {1,   34,  100, 167, 176, 182, 380, 431, 477,  486,  492,
+                                       581, 627, 636, 646, 652, 897, 941, 947, 1201, 1266, 1383},
+                        .placeholders = {{"收藏链接", {43}},
+                                         {"收藏栏图片", {77}},
+                                         {"客服中心图片", {513}},
+                                         {"和我联系", {636}},
+                                         {"手机号码", {921}},
+                                         {"QQ号码", {1225}},
+                                         {"上班时间", {1428}}}},
+        // One line; its two hosts, 14 and 15 bytes.
+        TemplateFigures{.name = "Row",
+                        .text = kServiceRowTemplate,
+                        .length = 342,
+                        .lineStarts = {1},
+                        .placeholders = {{"客服昵称", {42}}, {"旺旺账号", {113, 275}}},
+                        .hosts = {"www.taobao.com", "amos.alicdn.com"}}),
+    test_support::FiguresName);
 
 TEST(ServiceCenterTemplate, StockPicturesAreDataAddressesOfOurOwnPictures)
 {

@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/run_directory.h"
+#include "tests/support/template_figures.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -255,66 +256,56 @@ protected:
 
 // ---- The template ----
 
-TEST(ShopFooterTemplate, HasItsLengthLineStartsAndPlaceholderPositions)
+TEST(ShopFooterTemplate, StockPicturesAreDataAddressesOfOurOwnGifs)
 {
-    ASSERT_EQ(ResourceBytes(kShopFooterFavoritePicture).size(), kFavoriteGifBytes) << "figures below count on it";
-    ASSERT_EQ(ResourceBytes(kShopFooterTopPicture).size(), kTopGifBytes) << "figures below count on it";
+    ASSERT_EQ(ResourceBytes(kShopFooterFavoritePicture).size(), kFavoriteGifBytes) << "the figures below count on it";
+    ASSERT_EQ(ResourceBytes(kShopFooterTopPicture).size(), kTopGifBytes) << "the figures below count on it";
     const TextValue favorite = ResourceDataAddress(kShopFooterFavoritePicture);
     const TextValue top = ResourceDataAddress(kShopFooterTopPicture);
     EXPECT_EQ(favorite.size(), kFavoriteAddress);
     EXPECT_EQ(top.size(), kTopAddress);
     EXPECT_EQ(favorite.substr(0, 27), "data:image/gif;base64,R0lGO");
     EXPECT_EQ(top.substr(0, 27), "data:image/gif;base64,R0lGO");
-
-    const TextValue code = Utf8ToGbk(kShopFooterTemplateHead) + favorite + Utf8ToGbk(kShopFooterTemplateMiddle) + top +
-                           Utf8ToGbk(kShopFooterTemplateTail);
-    // 3,499 bytes with stand-ins of 87, 94 and 87 bytes; ours are the two data
-    // addresses and the 22-byte "http://www.taobao.com/": 3,253 + 734 + 370.
-    EXPECT_EQ(GetTextLength(code), 4357);
-
-    // Lines 1 to 31 start where they always did; after the first picture everything
-    // moves by 734 - 87, after the shop address and the second picture by
-    // 734 + 22 + 370 - 87 - 94 - 87 = 858.
-    const std::int64_t lineStarts[35] = {1,    74,   160,  243,  326,  409,  492,  583,  724,  891,  1032, 1070,
-                                         1237, 1379, 1417, 1449, 1620, 1717, 1797, 1898, 1995, 2075, 2176, 2273,
-                                         2353, 2454, 2551, 2631, 2732, 2847, 2897, 3777, 3806, 4343, 4352};
-    std::int64_t at = 1;
-    for (std::size_t line = 0; line < 35; ++line) {
-        SCOPED_TRACE(line + 1);
-        EXPECT_EQ(at, lineStarts[line]);
-        const std::int64_t end = FindText(code, "\n", at);
-        at = end < 0 ? -1 : end + 1;
-        const bool ownReturn = line == 8 || line == 9 || line == 11 || line == 12 || line == 15;
-        if (end > 0) {
-            EXPECT_EQ(GetTextMiddle(code, end - 2, 3) == "\r\r\n", ownReturn);
-        }
-    }
-    EXPECT_EQ(at, -1) << "no line break after line 35";
-
-    struct Placeholder {
-        const char* word;
-        std::vector<std::int64_t> positions;
-    };
-    const Placeholder placeholders[] = {
-        {"名称", {233, 316, 399, 482, 565}},
-        {"链接", {227, 310, 393, 476, 559, 2978}},
-        {"内容", {1417, 1435, 1782, 1881, 2060, 2159, 2338, 2437, 2616, 2715}},
-        {"昵称", {1025, 1372}},
-        {"旺旺", {815, 941, 1161, 1287}},
-        {"收藏链接", {2974}},
-    };
-    for (const auto& p : placeholders) {
-        SCOPED_TRACE(p.word);
-        std::vector<std::int64_t> found;
-        for (std::int64_t pos = FindText(code, G(p.word)); pos > 0; pos = FindText(code, G(p.word), pos + 1))
-            found.push_back(pos);
-        EXPECT_EQ(found, p.positions);
-    }
-    // The bracketed hosts of the Wangwang lines.
-    EXPECT_EQ(GetTextMiddle(code, 724 + 47, 14), "www.taobao.com");
-    EXPECT_EQ(GetTextMiddle(code, 891 + 12, 15), "amos.alicdn.com");
-    EXPECT_EQ(GetTextMiddle(code, 3806 + 79, 22), "http://www.taobao.com/");
 }
+
+// The template as the code takes it: its three parts around the two stock pictures.
+TextValue FooterTemplate()
+{
+    return Utf8ToGbk(kShopFooterTemplateHead) + ResourceDataAddress(kShopFooterFavoritePicture) +
+           Utf8ToGbk(kShopFooterTemplateMiddle) + ResourceDataAddress(kShopFooterTopPicture) +
+           Utf8ToGbk(kShopFooterTemplateTail);
+}
+
+using test_support::TemplateFigures;
+
+class ShopFooterTemplates : public ::testing::TestWithParam<TemplateFigures> {};
+
+TEST_P(ShopFooterTemplates, HaveTheirFigures) { test_support::ExpectFigures(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ShopFooterTemplates,
+    ::testing::Values(TemplateFigures{
+        .name = "Footer",
+        .text = FooterTemplate,
+        // 3,499 bytes with stand-ins of 87, 94 and 87 bytes; ours are the two data
+        // addresses and the 22-byte "http://www.taobao.com/": 3,253 + 734 + 370.
+        .length = 4357,
+        // Lines 1 to 31 start where they always did; after the first picture everything
+        // moves by 734 - 87, after the shop address and the second picture by
+        // 734 + 22 + 370 - 87 - 94 - 87 = 858.
+        .lineStarts = {1,    74,   160,  243,  326,  409,  492,  583,  724,  891,  1032, 1070,
+                       1237, 1379, 1417, 1449, 1620, 1717, 1797, 1898, 1995, 2075, 2176, 2273,
+                       2353, 2454, 2551, 2631, 2732, 2847, 2897, 3777, 3806, 4343, 4352},
+        .doubleReturnLines = {9, 10, 12, 13, 16},
+        .placeholders = {{"名称", {233, 316, 399, 482, 565}},
+                         {"链接", {227, 310, 393, 476, 559, 2978}},
+                         {"内容", {1417, 1435, 1782, 1881, 2060, 2159, 2338, 2437, 2616, 2715}},
+                         {"昵称", {1025, 1372}},
+                         {"旺旺", {815, 941, 1161, 1287}},
+                         {"收藏链接", {2974}}},
+        // The bracketed hosts of the Wangwang lines, and the shop address.
+        .texts = {{"www.taobao.com", 724 + 47}, {"amos.alicdn.com", 891 + 12}, {"http://www.taobao.com/", 3806 + 79}}}),
+    test_support::FiguresName);
 
 // ---- Opening, closing and the settings file ----
 

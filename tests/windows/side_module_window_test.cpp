@@ -1,5 +1,6 @@
 #include "generators/side_module_window.h"
 #include "generators/templates/side_module_templates.h"
+#include "tests/support/template_figures.h"
 #include "tests/support/test_host.h"
 
 #include <ostream>
@@ -91,19 +92,20 @@ TEST_F(SideModuleWindowTest, OffsetBoxesSitInsideTheGroupBoxOverTheLabel)
     }
 }
 
-TEST_F(SideModuleWindowTest, TemplateHasItsStoredLengthAndPlaceholderPositions)
-{
-    const TextValue wrapper = Utf8ToGbk(kSideModuleTemplate);
-    EXPECT_EQ(GetTextLength(wrapper), 294);
-    EXPECT_EQ(FindText(wrapper, G("左右")), 224);
-    EXPECT_EQ(FindText(wrapper, G("向下")), 235);
-    EXPECT_EQ(FindText(wrapper, G("代码")), 270);
-    for (const char* word : {"左右", "向下", "代码"}) {
-        SCOPED_TRACE(word);
-        EXPECT_EQ(FindText(wrapper, G(word), FindText(wrapper, G(word)) + 1), -1) << "stands once";
-    }
-    EXPECT_EQ(FindText(wrapper, "\n"), -1);
-}
+using test_support::TemplateFigures;
+
+class SideModuleTemplate : public ::testing::TestWithParam<TemplateFigures> {};
+
+TEST_P(SideModuleTemplate, HasItsFigures) { test_support::ExpectFigures(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(All, SideModuleTemplate,
+                         ::testing::Values(TemplateFigures{
+                             .name = "Wrapper",
+                             .text = kSideModuleTemplate,
+                             .length = 294,
+                             .lineStarts = {1},
+                             .placeholders = {{"左右", {224}}, {"向下", {235}}, {"代码", {270}}}}),
+                         test_support::FiguresName);
 
 TEST_F(SideModuleWindowTest, RightSideWrapsTheCodeAndSaysWhereToPasteIt)
 {

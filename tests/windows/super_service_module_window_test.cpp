@@ -12,6 +12,7 @@
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/run_directory.h"
+#include "tests/support/template_figures.h"
 #include "tests/support/test_host.h"
 
 #include <httplib.h>
@@ -180,81 +181,56 @@ protected:
 
 // ---- Templates ----
 
-struct Placeholder {
-    const char* word;
-    std::vector<std::int64_t> at;
-};
+using test_support::TemplateFigures;
 
-struct TemplateCase {
-    const char* name;
-    std::string_view text;
-    std::int64_t length;
-    std::vector<std::int64_t> lineStarts;
-    std::vector<Placeholder> placeholders;
-    std::vector<const char*> hosts;  // in order, each after "http://"
-};
+class BannerTemplates : public ::testing::TestWithParam<TemplateFigures> {};
 
-class BannerTemplates : public ::testing::TestWithParam<TemplateCase> {};
-
-TEST_P(BannerTemplates, HaveTheirLengthLinesPlaceholdersAndHosts)
-{
-    const TemplateCase& c = GetParam();
-    const TextValue t = Utf8ToGbk(c.text);
-    EXPECT_EQ(GetTextLength(t), c.length);
-    std::vector<std::int64_t> starts{1};
-    for (std::int64_t at = FindText(t, "\n"); at > 0 && at < GetTextLength(t); at = FindText(t, "\n", at + 1))
-        starts.push_back(at + 1);
-    EXPECT_EQ(starts, c.lineStarts);
-    for (const Placeholder& p : c.placeholders) {
-        SCOPED_TRACE(p.word);
-        std::vector<std::int64_t> found;
-        for (std::int64_t at = FindText(t, G(p.word)); at > 0; at = FindText(t, G(p.word), at + 1))
-            found.push_back(at);
-        EXPECT_EQ(found, p.at);
-    }
-    std::vector<std::string> hosts;
-    for (std::int64_t at = FindText(t, "http://"); at > 0; at = FindText(t, "http://", at + 1)) {
-        const std::int64_t end = FindText(t, "/", at + 7);
-        hosts.push_back(GetTextMiddle(t, at + 7, end - at - 7));
-    }
-    EXPECT_EQ(hosts, std::vector<std::string>(c.hosts.begin(), c.hosts.end()));
-}
+TEST_P(BannerTemplates, HaveTheirFigures) { test_support::ExpectFigures(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Banner, BannerTemplates,
-    ::testing::Values(
-        TemplateCase{"Frame", kBannerFrameTemplate, 139, {1}, {{"底图地址", {92}}}, {}},
-        TemplateCase{
-            "Avatar", kBannerAvatarTemplate, 207, {1}, {{"顶边", {121}}, {"左边", {133}}, {"头像地址", {163}}}, {}},
-        TemplateCase{"Wangwang",
-                     kBannerWangwangTemplate,
-                     499,
-                     {1},
-                     {{"宽度", {62}},
-                      {"顶边", {123}},
-                      {"左边", {135}},
-                      {"昵称", {229}},
-                      {"旺旺", {313, 424}},
-                      {"风格", {415, 445}}},
-                     {"www.taobao.com", "amos.alicdn.com"}},
-        TemplateCase{"Link",
-                     kBannerLinkTemplate,
-                     263,
-                     {1, 52, 199},
-                     {{"顶边", {124}}, {"左边", {136}}, {"链接地址", {165}}},
-                     {"a.tbcdn.cn"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(TemplateFigures{.name = "Frame",
+                                      .text = kBannerFrameTemplate,
+                                      .length = 139,
+                                      .lineStarts = {1},
+                                      .endsWithLineBreak = true,
+                                      .placeholders = {{"底图地址", {92}}},
+                                      .wordCounts = {{"http://", 0}},
+                                      .ending = "\">\r\n"},
+                      TemplateFigures{.name = "Avatar",
+                                      .text = kBannerAvatarTemplate,
+                                      .length = 207,
+                                      .lineStarts = {1},
+                                      .placeholders = {{"顶边", {121}}, {"左边", {133}}, {"头像地址", {163}}},
+                                      .wordCounts = {{"http://", 0}},
+                                      .ending = "/></a></div>"},
+                      TemplateFigures{.name = "Wangwang",
+                                      .text = kBannerWangwangTemplate,
+                                      .length = 499,
+                                      .lineStarts = {1},
+                                      .placeholders = {{"宽度", {62}},
+                                                       {"顶边", {123}},
+                                                       {"左边", {135}},
+                                                       {"昵称", {229}},
+                                                       {"旺旺", {313, 424}},
+                                                       {"风格", {415, 445}}},
+                                      .hosts = {"www.taobao.com", "amos.alicdn.com"}},
+                      TemplateFigures{.name = "Link",
+                                      .text = kBannerLinkTemplate,
+                                      .length = 263,
+                                      .lineStarts = {1, 52, 199},
+                                      // "\r\r\n" at bytes 49 and 196.
+                                      .doubleReturnLines = {1, 2},
+                                      .placeholders = {{"顶边", {124}}, {"左边", {136}}, {"链接地址", {165}}},
+                                      .hosts = {"a.tbcdn.cn"}}),
+    test_support::FiguresName);
 
-TEST(BannerTemplateTexts, EndAndBreakWhereTheyShould)
+TEST(BannerTexts, HaveTheirLengths)
 {
     EXPECT_EQ(GetTextLength("www.taobao.com"), 14);
     EXPECT_EQ(GetTextLength("amos.alicdn.com"), 15);
     EXPECT_EQ(GetTextLength("a.tbcdn.cn"), 10);
-    EXPECT_TRUE(kBannerFrameTemplate.ends_with("\">\r\n"));
     EXPECT_EQ(GetTextLength(Utf8ToGbk(kBannerFrameTemplate.substr(0, kBannerFrameTemplate.size() - 2))), 137);
-    EXPECT_TRUE(kBannerAvatarTemplate.ends_with("/></a></div>"));
-    EXPECT_EQ(FindText(Utf8ToGbk(kBannerLinkTemplate), "\r\r\n"), 49);
-    EXPECT_EQ(FindText(Utf8ToGbk(kBannerLinkTemplate), "\r\r\n", 50), 196);
     EXPECT_EQ(GetTextLength(Utf8ToGbk(kBannerNoWangwang)), 24);
     EXPECT_EQ(GetTextLength(Utf8ToGbk(kBannerCodeCopied)), 108);
     EXPECT_EQ(GetTextLength(Utf8ToGbk(kBannerHelp)), 575);
