@@ -1,5 +1,6 @@
 // Tells the end-to-end tests where a control of a window stands, so that they click and
 // drag controls by name:  e2e_control_rect <layouts folder> <window title> [<control>]
+//                         e2e_control_rect <layouts folder> <window title> --place
 //
 // The window is the layout of the folder whose title is <window title> (a plain
 // window's title, or its 窗口EX's caption). The control's rectangle goes to the output
@@ -7,7 +8,8 @@
 // program does it (a container's place, a tab control's caption). A 窗口EX's own name
 // gives its caption bar, and "<窗口EX name>.<button>" (窗口EX1.关闭) one of the caption
 // buttons, placed as the Qt host places them. Without a control, every control with a
-// place, one a line: "name left top width height".
+// place, one a line: "name left top width height". With --place, "left top" of the
+// window's place on the screen when it first shows, as its layout gives it.
 #include "platform/controls.h"
 #include "platform/layout.h"
 #include "platform/text.h"
@@ -150,6 +152,15 @@ int main(int argc, char** argv)
     }
     const WindowDefinition& w = found.front();
 
+    if (argc == 4 && std::string(argv[3]) == "--place") {
+        if (!w.position) {
+            std::fprintf(stderr, "e2e_control_rect: the layout gives %s no place: it shows centred\n", title.c_str());
+            return 1;
+        }
+        std::printf("%lld %lld\n", static_cast<long long>(w.position->first),
+                    static_cast<long long>(w.position->second));
+        return 0;
+    }
     if (argc == 3) {
         for (const auto& c : w.controls) {
             if (c.width <= 0 && c.kind != ControlKind::WindowSkin)

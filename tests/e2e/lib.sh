@@ -154,6 +154,12 @@ lq_control_rect() {
   echo "$left $top $width $height"
 }
 
+# lq_window_place TITLE: "LEFT TOP", where the window's layout places it on the screen.
+lq_window_place() {
+  [ -x "${LQ_CONTROL_RECT:-}" ] || lq_fail "no control finder (LQ_CONTROL_RECT; ctest sets it)"
+  "$LQ_CONTROL_RECT" "$LQ_LAYOUTS" "$1" --place || lq_fail "no place for '$1' in its layout"
+}
+
 # lq_rect_point "LEFT TOP WIDTH HEIGHT" [POINT]: "X Y" of a point of the rectangle:
 # centre (the default), or 5 pixels inside an edge or corner: left, right, top, bottom,
 # top-left, top-right, bottom-left, bottom-right.

@@ -86,52 +86,46 @@ carousel() {
     '</div>'
 }
 
-# ---- Places in the window (750x660 at 50,50; no window manager, so it stays there) ----
-# Grid boxes: group 5,218 + 76,y(k) (200x20); size boxes: group 5,444 + 285,33 and 338,33
-# (36x24); count combo 617,34 (45x24); style boxes at top 100: 控制柄式 116, 缩略图式 344.
-ROW1=(181 287)
-ROW2=(181 317)
-ROW3=(181 347)
-WIDTH_BOX=(308 489)
-HEIGHT_BOX=(361 489)
-COUNT=(644 490)
-THUMBNAILS=(360 556)
-RESTORE=(561 636)
-GENERATE=(674 636)
-CLOSE=(735 12)
+# ---- The window ----
+# Picture addresses of slides 1 to 3, and the boxes that show the measured size.
+ROW1=编辑框EX01_1
+ROW2=编辑框EX02_1
+ROW3=编辑框EX03_1
+WIDTH_BOX=编辑框EX_轮播图宽度
+HEIGHT_BOX=编辑框EX_轮播图高度
 
 open_carousel() {
-  # 全屏轮播模块: page 1 tool button at page 144,30 (80x80); the page area starts at y=129.
-  lq_click "$LQ_MAIN_TITLE" 184 199
+  lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__全屏轮播
   lq_wait_window "$LQ_CR_TITLE" >/dev/null || lq_fail "the carousel window did not open"
   sleep 0.5
-  lq_expect_eq "50 50" "$(lq_window_pos "$LQ_CR_TITLE")" "window position"
+  # No window manager: the window stays where the program puts it.
+  lq_expect_eq "$(lq_window_place "$LQ_CR_TITLE")" "$(lq_window_pos "$LQ_CR_TITLE")" "window position"
 }
 
-# paste_into X Y TEXT: one paste, so one download.
+# paste_into CONTROL TEXT: one paste, so one download.
 paste_into() {
-  lq_set_clipboard "$3"
-  lq_click "$LQ_CR_TITLE" "$1" "$2"
+  lq_set_clipboard "$2"
+  lq_click_control "$LQ_CR_TITLE" "$1"
   lq_key ctrl+a ctrl+v
   sleep 0.5
 }
 
-# box_text X Y: an edit box's text, copied out through the clipboard.
+# box_text CONTROL: an edit box's text, copied out through the clipboard.
 box_text() {
-  lq_click "$LQ_CR_TITLE" "$1" "$2"
+  lq_click_control "$LQ_CR_TITLE" "$1"
   lq_key ctrl+a ctrl+c
   lq_clipboard
 }
 
 # The list opens on its first item while none is chosen: one step down is "2".
 choose_two_slides() {
-  lq_click "$LQ_CR_TITLE" "${COUNT[@]}"
+  lq_click_control "$LQ_CR_TITLE" 组合框EX_轮播张数
   lq_key Down Return
 }
 
 generate_and_check() {
   local name=$1 expected=$2
-  lq_click "$LQ_CR_TITLE" "${GENERATE[@]}"
+  lq_click_control "$LQ_CR_TITLE" 按钮EX_生成代码
   lq_wait_window "$LQ_CR_MESSAGE" >/dev/null || lq_fail "$name: no message after generating"
   lq_screenshot "$name-message"
   lq_expect_clipboard "$expected" "$name: the code is on the clipboard while the message is up"
@@ -148,21 +142,21 @@ open_carousel
 lq_window_shot "$LQ_CR_TITLE" opened
 [ -d images ] || lq_fail "opening did not make the images folder"
 
-paste_into "${ROW1[@]}" "$base/banner.jpg"
-lq_expect_eq 1920 "$(box_text "${WIDTH_BOX[@]}")" "width of the JPEG"
-lq_expect_eq 500 "$(box_text "${HEIGHT_BOX[@]}")" "height of the JPEG"
+paste_into "$ROW1" "$base/banner.jpg"
+lq_expect_eq 1920 "$(box_text "$WIDTH_BOX")" "width of the JPEG"
+lq_expect_eq 500 "$(box_text "$HEIGHT_BOX")" "height of the JPEG"
 cmp -s "$pictures/banner.jpg" images/temp_image1.jpg || lq_fail "images/temp_image1.jpg is not the served JPEG"
 lq_log "ok: images/temp_image1.jpg holds the served bytes"
 
-paste_into "${ROW2[@]}" "$base/banner.png"
-lq_expect_eq 1920 "$(box_text "${WIDTH_BOX[@]}")" "width of the PNG"
-lq_expect_eq 500 "$(box_text "${HEIGHT_BOX[@]}")" "height of the PNG"
+paste_into "$ROW2" "$base/banner.png"
+lq_expect_eq 1920 "$(box_text "$WIDTH_BOX")" "width of the PNG"
+lq_expect_eq 500 "$(box_text "$HEIGHT_BOX")" "height of the PNG"
 cmp -s "$pictures/banner.png" images/temp_image2.jpg || lq_fail "images/temp_image2.jpg is not the served PNG"
 lq_mouse_away
 lq_window_shot "$LQ_CR_TITLE" pictures
 
 choose_two_slides
-lq_click "$LQ_CR_TITLE" "${THUMBNAILS[@]}"
+lq_click_control "$LQ_CR_TITLE" 选择框EX_缩略图式
 lq_mouse_away
 lq_window_shot "$LQ_CR_TITLE" thumbnail-page
 
@@ -175,7 +169,7 @@ carousel 490 1920 500 -485 \
 lq_expect_eq $(( 2695 - 2 * 18 - 6 * 21 + 6 * (${#base} + 11) )) "$(wc -c <"$expected" | tr -d ' ')" "bytes of the expected code"
 generate_and_check thumbnails "$expected"
 
-lq_click "$LQ_CR_TITLE" "${CLOSE[@]}"
+lq_click_control "$LQ_CR_TITLE" 窗口EX1.关闭
 lq_wait_window_gone "$LQ_CR_TITLE" 5 || lq_fail "the window did not close"
 for k in 1 2; do
   [ ! -e "images/temp_image$k.jpg" ] || lq_fail "closing left images/temp_image$k.jpg"
@@ -185,12 +179,11 @@ lq_log "ok: closing removed the downloads"
 # ---- 2: 恢复默认 after 缩略图式, then a click on 样式三 ----
 open_carousel
 choose_two_slides
-lq_click "$LQ_CR_TITLE" "${THUMBNAILS[@]}"
-lq_click "$LQ_CR_TITLE" "${RESTORE[@]}"
+lq_click_control "$LQ_CR_TITLE" 选择框EX_缩略图式
+lq_click_control "$LQ_CR_TITLE" 按钮EX_恢复默认
 lq_mouse_away
 lq_window_shot "$LQ_CR_TITLE" restored
-# 样式三 at group 5,444 + tab 20,125 + 250,10 (70x24): 275..345 x 579..603.
-lq_click "$LQ_CR_TITLE" 310 591
+lq_click_control "$LQ_CR_TITLE" 单选框EX_样式3
 [ -z "$(lq_window_id "颜色")" ] || lq_fail "the click on 样式三 opened the colour dialog"
 lq_mouse_away
 lq_window_shot "$LQ_CR_TITLE" style-three
@@ -202,8 +195,8 @@ carousel -10 "" "" 475 "$empty_slide$empty_slide" "$(handle_block "$sprite" 2)" 
 generate_and_check handles "$expected"
 
 # ---- 3: a picture too large to decode, in the preview ----
-paste_into "${ROW3[@]}" "$base/huge.png"
-lq_expect_eq 60000 "$(box_text "${WIDTH_BOX[@]}")" "width of the huge PNG's header"
+paste_into "$ROW3" "$base/huge.png"
+lq_expect_eq 60000 "$(box_text "$WIDTH_BOX")" "width of the huge PNG's header"
 lq_alive || lq_fail "the program died on the huge picture"
 rss=$(awk '/VmRSS/ {print $2}' "/proc/$LQ_APP_PID/status")
 lq_log "resident memory with the huge picture in the preview: $rss kB"

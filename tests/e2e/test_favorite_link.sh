@@ -18,33 +18,31 @@ port=$(lq_serve "$site")
 base="http://127.0.0.1:$port"
 lq_log "the shop page and the picture on $base"
 
-# ---- Places in the window (client coordinates) ----
+# ---- The window's controls ----
+# paste_into CONTROL TEXT
 paste_into() {
-  lq_set_clipboard "$3"
-  lq_click "$LQ_FAV_TITLE" "$1" "$2"
+  lq_set_clipboard "$2"
+  lq_click_control "$LQ_FAV_TITLE" "$1"
   lq_key ctrl+a ctrl+v
 }
-shop_box() { echo "220 50"; }     # 编辑框EX1 at 80,40 (280x20)
-picture_box() { echo "220 80"; }  # 编辑框EX2 at 80,70 (280x20)
-preview() { lq_click "$LQ_FAV_TITLE" 135 141; }   # 按钮EX1 at 95,125 (80x32)
-generate() { lq_click "$LQ_FAV_TITLE" 234 141; }  # 按钮EX2 at 178,125 (112x32)
-help() { lq_click "$LQ_FAV_TITLE" 328 140; }      # 按钮EX3 at 296,128 (64x24)
-# picture_colours SHOT: colours in the shared place of the picture and code boxes
-# (95,168 190x120) of a window screenshot.
-picture_colours() { "$IM" "$1" -crop 190x120+95+168 +repage -format '%k' info:; }
+SHOP_BOX=编辑框EX1
+PICTURE_BOX=编辑框EX2
+preview() { lq_click_control "$LQ_FAV_TITLE" 按钮EX1; }
+generate() { lq_click_control "$LQ_FAV_TITLE" 按钮EX2; }
+help() { lq_click_control "$LQ_FAV_TITLE" 按钮EX3; }
+# picture_colours SHOT: colours in the picture box of a window screenshot (the code box
+# shares its place).
+picture_colours() { "$IM" "$1" -crop "$(lq_control_crop "$LQ_FAV_TITLE" 图片框EX1)" +repage -format '%k' info:; }
 
 lq_start
-# 店铺收藏代码: page 1 tool button at page 30,136 (80x80); the page area starts at y=129.
-lq_click "$LQ_MAIN_TITLE" 70 305
+lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_店铺收藏
 lq_wait_window "$LQ_FAV_TITLE" >/dev/null || lq_fail "the favourites-link window did not open"
 sleep 0.5
 lq_mouse_away
 lq_window_shot "$LQ_FAV_TITLE" opened
 
-# shellcheck disable=SC2046
-paste_into $(shop_box) "$base/shop.html"
-# shellcheck disable=SC2046
-paste_into $(picture_box) "$base/fav.gif"
+paste_into "$SHOP_BOX" "$base/shop.html"
+paste_into "$PICTURE_BOX" "$base/fav.gif"
 
 # ---- Generate: the button code on the clipboard, the bare address in the box ----
 generate
@@ -71,7 +69,7 @@ colours=$(picture_colours "$(lq_shot_path preview)")
 lq_log "ok: the picture shows, the temporary file is gone"
 
 # ---- A click on the picture opens the favourites address ----
-lq_click "$LQ_FAV_TITLE" 190 228
+lq_click_control "$LQ_FAV_TITLE" 图片框EX1
 for _ in $(seq 1 50); do
   [ -s "$LQ_RUN_DIR/opened-urls.txt" ] && break
   sleep 0.1
@@ -88,7 +86,7 @@ lq_wait_window_gone "使用帮助" 5 || lq_fail "the help box did not close on R
 
 # ---- A page without the favourites address: the message; the clipboard keeps the code ----
 # Typed, not pasted, so that the clipboard still holds the code.
-lq_click "$LQ_FAV_TITLE" 220 50
+lq_click_control "$LQ_FAV_TITLE" "$SHOP_BOX"
 lq_key ctrl+a
 lq_type "$base/plain.html"
 generate

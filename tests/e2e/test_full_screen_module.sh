@@ -6,35 +6,34 @@ LQ_FS_TITLE="全屏模块工具"
 
 lq_start
 
-# 全屏模块: page 1 tool button at page 30,30 (80x80); the page area starts at y=129.
-lq_click "$LQ_MAIN_TITLE" 70 199
+lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__全屏模块
 lq_wait_window "$LQ_FS_TITLE" >/dev/null || lq_fail "the full-screen module window did not open"
 sleep 0.5
 lq_window_shot "$LQ_FS_TITLE" opened
 
-# 组合框EX_代码来源 at 215,118 (102x24): open it and take the third item, "其他类型".
-lq_click "$LQ_FS_TITLE" 266 130
+# The code source list: open it and take the third item, "其他类型".
+lq_click_control "$LQ_FS_TITLE" 组合框EX_代码来源
 lq_window_shot "$LQ_FS_TITLE" source-list
 lq_key Down Down Down Return
 lq_window_shot "$LQ_FS_TITLE" source-chosen
 
-# The code box (0,153 500x200): replace its hint text with the code.
-lq_click "$LQ_FS_TITLE" 250 250
+# The code box: replace its hint text with the code.
+lq_click_control "$LQ_FS_TITLE" 编辑框EX_代码
 lq_key ctrl+a
 lq_type '<div class="banner"><a href="http://shop.test/"><img src="http://img.test/a.jpg"></a></div>'
 
-# The size boxes in the gaps of "模块大小 × px": width at 377,118, height at 430,118 (40x24).
-lq_click "$LQ_FS_TITLE" 397 130
+# The size boxes in the gaps of "模块大小 × px".
+lq_click_control "$LQ_FS_TITLE" 编辑框EX_模块宽度
 lq_key ctrl+a
 lq_type 1920
-lq_click "$LQ_FS_TITLE" 450 130
+lq_click_control "$LQ_FS_TITLE" 编辑框EX_模块高度
 lq_key ctrl+a
 lq_type 600
 lq_window_shot "$LQ_FS_TITLE" filled
 
-# 生成并复制代码 at 380,360 (112x30). The edition stays C店基础版 (550 px), the gap 20:
-# outer height 580, extension (1920 - 550) / 2 = 685.
-lq_click "$LQ_FS_TITLE" 436 375
+# 生成并复制代码. The edition stays C店基础版 (550 px), the gap 20: outer height 580,
+# extension (1920 - 550) / 2 = 685.
+lq_click_control "$LQ_FS_TITLE" 按钮EX_生成代码
 lq_wait_window "提示 :" >/dev/null || lq_fail "no message after generating"
 lq_screenshot message
 

@@ -6,15 +6,30 @@
 
 LQ_NAV_TITLE="导航栏自定义CSS样式工具"
 
-# nav_pixel SHOT X Y: "#RRGGBB" of one pixel of a window screenshot.
-nav_pixel() {
+# nav_pixel_at SHOT X Y: "#RRGGBB" of one pixel of a window screenshot.
+nav_pixel_at() {
   printf '#%s' "$("$LQ_IM" "$(lq_shot_path "$1")" -format "%[hex:p{$2,$3}]" info: | cut -c1-6)"
 }
 
-# nav_expect_pixel SHOT X Y COLOUR WHAT
-nav_expect_pixel() {
-  lq_expect_eq "$4" "$(nav_pixel "$1" "$2" "$3")" "$5 (pixel $2,$3 of $1)"
+# nav_pixel SHOT CONTROL [CHANGE...] [POINT]: the colour of a point of a control (as
+# lq_control_point takes it) in a window screenshot.
+nav_pixel() {
+  local shot=$1 at
+  shift
+  at=$(lq_control_point "$LQ_NAV_TITLE" "$@") || exit 1
+  # shellcheck disable=SC2086
+  nav_pixel_at "$shot" $at
 }
+
+# nav_expect_pixel SHOT COLOUR WHAT CONTROL [CHANGE...] [POINT]
+nav_expect_pixel() {
+  local shot=$1 colour=$2 what=$3
+  shift 3
+  lq_expect_eq "$colour" "$(nav_pixel "$shot" "$@")" "$what (at $* of $shot)"
+}
+
+# The mock bar's labels, left to right; the columns under 首页 and 类目2 drop down.
+BAR_LABELS=(标签_首页 标签_类目1 标签_类目2 标签_类目3 标签_类目4)
 
 # nav_rss: the program's resident memory in kB.
 nav_rss() { awk '$1 == "VmRSS:" {print $2}' "/proc/$LQ_APP_PID/status"; }
@@ -88,48 +103,53 @@ H=30 M=11 SIZE=10 FONT="" W=normal BAR="#FF5080" HOVER="#008000" EXTRA="" BORDER
 nav_generate() {
   local expected="$LQ_RUN_DIR/expected-$1.css" got="$LQ_RUN_DIR/clipboard-$1.css"
   nav_expected "$expected"
-  lq_click "$LQ_NAV_TITLE" 664 432   # 下一页 (page 1), or nothing there on page 2
-  lq_click "$LQ_NAV_TITLE" 580 432   # 生成并复制代码
+  lq_click_control "$LQ_NAV_TITLE" 按钮EX_下一页
+  lq_click_control "$LQ_NAV_TITLE" 按钮EX_生成代码
   lq_clipboard >"$got"
   cmp -s "$expected" "$got" || lq_fail "$1: clipboard: $(diff "$expected" "$got" | head -10)"
   lq_log "ok: $1: the clipboard holds the expected $(wc -c <"$got" | tr -d ' ') bytes"
-  lq_click "$LQ_NAV_TITLE" 674 432   # 上一页
+  lq_click_control "$LQ_NAV_TITLE" 按钮EX_上一页
 }
+
+# The editable font list opens from its arrow, at its right end.
+open_font_list() { lq_click_control "$LQ_NAV_TITLE" 组合框EX_字体选择 right; }
 
 # nav_choose_other: opens the font list and takes its last item, "其他…".
 nav_choose_other() {
-  lq_click "$LQ_NAV_TITLE" 150 299
+  open_font_list
   lq_key End Return
   lq_wait_window "字体" >/dev/null || lq_fail "the font dialog did not open"
   sleep 0.5
 }
 
 lq_start
-# 导航CSS样式: page 1 tool button at page 486,30 (80x80); the page area starts at y=129.
-lq_click "$LQ_MAIN_TITLE" 526 199
+lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__导航CSS样式
 lq_wait_window "$LQ_NAV_TITLE" >/dev/null || lq_fail "the navigation style window did not open"
 sleep 0.5
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" opened
-nav_expect_pixel opened 5 35 "#FF0000" "所有分类 background"
-nav_expect_pixel opened 155 33 "#FF5080" "首页 background"
-nav_expect_pixel opened 395 33 "#FF8000" "类目2 background"
-nav_expect_pixel opened 155 62 "#FFA8FF" "二级分类1 background"
-nav_expect_pixel opened 395 62 "#C0C0C0" "子类目1 background"
+# The labels' backgrounds, at their top-left corners, clear of their texts.
+nav_expect_pixel opened "#FF0000" "所有分类 background" 标签_所有分类 top-left
+nav_expect_pixel opened "#FF5080" "首页 background" 标签_首页 top-left
+nav_expect_pixel opened "#FF8000" "类目2 background" 标签_类目2 top-left
+nav_expect_pixel opened "#FFA8FF" "二级分类1 background" 标签_二级分类1 top-left
+nav_expect_pixel opened "#C0C0C0" "子类目1 background" 标签_子类目1 top-left
 # The 5-px dividers show a line of their text colour on the column's background.
-for divider in "75 一级分割线1 #808000" "210 二级分割线1 #FF8000" "450 子类目分割线1 #0060C0"; do
-  read -r x name colour <<<"$divider"
+for divider in "标签_一级分割线1 #808000" "标签_二级分割线1 #FF8000" "标签_子类目分割线1 #0060C0"; do
+  read -r name colour <<<"$divider"
+  read -r left top width height <<<"$(lq_control_rect "$LQ_NAV_TITLE" "$name")"
+  x=$((left + width / 2))
   line=""
-  for y in 90 91 92 93 94; do
-    [ "$(nav_pixel opened "$x" "$y")" = "$colour" ] && line=$y
+  for ((y = top; y < top + height; y++)); do
+    [ "$(nav_pixel_at opened "$x" "$y")" = "$colour" ] && line=$y
   done
   [ -n "$line" ] || lq_fail "$name shows no line of $colour at x=$x"
   lq_log "ok: $name shows its $colour line at y=$line"
 done
 nav_generate defaults
 
-# ---- (b) Picker 6 (670,255 40x24) through its "颜色" dialog: the bar turns #123456 ----
-lq_click "$LQ_NAV_TITLE" 690 267
+# ---- (b) Picker 6 through its "颜色" dialog: the bar turns #123456 ----
+lq_click_control "$LQ_NAV_TITLE" 颜色选择器6
 lq_wait_window "颜色" >/dev/null || lq_fail "the colour dialog did not open"
 sleep 0.5
 lq_screenshot colour-dialog
@@ -138,14 +158,14 @@ lq_key Return
 lq_wait_window_gone "颜色" 5 || lq_fail "the colour dialog did not close"
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" picked
-for x in 155 275 395 515 635; do
-  nav_expect_pixel picked "$x" 33 "#123456" "bar label at x=$x"
+for label in "${BAR_LABELS[@]}"; do
+  nav_expect_pixel picked "#123456" "$label" "$label" top-left
 done
-nav_expect_pixel picked 5 35 "#FF0000" "所有分类 keeps its background"
+nav_expect_pixel picked "#FF0000" "所有分类 keeps its background" 标签_所有分类 top-left
 BAR="#123456"
 
-# The editable font list (99,287 60x24) open, then "其他…" and Escape in "字体".
-lq_click "$LQ_NAV_TITLE" 150 299
+# The font list open, then "其他…" and Escape in "字体".
+open_font_list
 lq_screenshot font-list
 lq_key End Return
 lq_wait_window "字体" >/dev/null || lq_fail "the font dialog did not open"
@@ -155,8 +175,8 @@ lq_key Escape
 lq_wait_window_gone "字体" 5 || lq_fail "the font dialog did not close on Escape"
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" font-cancelled
-for x in 155 275 395 515 635; do
-  nav_expect_pixel font-cancelled "$x" 33 "#123456" "bar label at x=$x after the cancel"
+for label in "${BAR_LABELS[@]}"; do
+  nav_expect_pixel font-cancelled "#123456" "$label after the cancel" "$label" top-left
 done
 nav_generate after-cancel
 
@@ -167,34 +187,42 @@ lq_key Return
 lq_wait_window_gone "字体" 5 || lq_fail "the font dialog did not close on Return"
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" font-confirmed
-nav_expect_pixel font-confirmed 155 33 "#FF00FF" "首页 background after the font dialog"
+nav_expect_pixel font-confirmed "#FF00FF" "首页 background after the font dialog" 标签_首页 top-left
 FONT="宋体" SIZE=11
 nav_generate font-confirmed
 
 # ---- (a) Height 45 and all five options ----
-lq_click "$LQ_NAV_TITLE" 115 267
+# The bar labels grow to the new height, and the drop-down rows under them move down by
+# as much.
+grown=$((45 - H))
+lq_click_control "$LQ_NAV_TITLE" 编辑框EX_导航高度
 lq_key ctrl+a
 lq_type 45
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" height-45
-nav_expect_pixel height-45 155 72 "#FF00FF" "首页 now reaches y=75"
-nav_expect_pixel height-45 155 78 "#FFA8FF" "二级分类1 starts at y=75"
-nav_expect_pixel height-45 5 205 "#FF80C0" "一级分类4 moved down to 180..210"
-lq_click "$LQ_NAV_TITLE" 110 397   # 字体加粗
-lq_click "$LQ_NAV_TITLE" 45 432    # 去掉类目右侧小三角
-lq_click "$LQ_NAV_TITLE" 240 432   # 隐藏所有分类菜单
-lq_click "$LQ_NAV_TITLE" 434 432   # 加入鼠标经过特效
+nav_expect_pixel height-45 "#FF00FF" "首页 grown to 45" 标签_首页 height=45 bottom-left
+nav_expect_pixel height-45 "#FFA8FF" "二级分类1 moved down" 标签_二级分类1 dy=$grown top-left
+nav_expect_pixel height-45 "#FF80C0" "一级分类4 moved down" 标签_一级分类4 dy=$grown bottom-left
+lq_click_control "$LQ_NAV_TITLE" 选择框EX_字体加粗
+lq_click_control "$LQ_NAV_TITLE" 选择框EX_类目右侧小三角
+lq_click_control "$LQ_NAV_TITLE" 选择框EX_隐藏所有分类
+lq_click_control "$LQ_NAV_TITLE" 选择框EX_鼠标进入特效
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" options
-nav_expect_pixel options 5 35 "#FF00FF" "首页 moved into the all-categories place"
-nav_expect_pixel options 5 100 "$(nav_pixel options 5 215)" "the drop-down column is hidden"
-nav_expect_pixel options 245 80 "#C0C0C0" "子类目1 moved under 类目2 at x=240"
-nav_expect_pixel options 745 35 "#FF00FF" "the spare fifth category fills the right end"
-lq_click "$LQ_NAV_TITLE" 664 432   # 下一页
-lq_click "$LQ_NAV_TITLE" 216 432   # 所有下拉菜单边框色
+# Without the all-categories column the bar and its drop-downs move left by its width.
+read -r _ _ all_width _ <<<"$(lq_control_rect "$LQ_NAV_TITLE" 标签_所有分类)"
+nav_expect_pixel options "#FF00FF" "首页 moved into the all-categories place" 标签_所有分类 top-left
+# Where the column stood, the window's background shows, as below its last row.
+read -r _ _ _ row_height <<<"$(lq_control_rect "$LQ_NAV_TITLE" 标签_一级分类4)"
+nav_expect_pixel options "$(nav_pixel options 标签_一级分类4 dy=$((grown + row_height)) top-left)" \
+  "the drop-down column is hidden" 标签_一级分类2 dy=$grown top-left
+nav_expect_pixel options "#C0C0C0" "子类目1 moved under 类目2" 标签_子类目1 dx=-$all_width dy=$grown top-left
+nav_expect_pixel options "#FF00FF" "the spare fifth category fills the right end" 标签_类目5 top-right
+lq_click_control "$LQ_NAV_TITLE" 按钮EX_下一页
+lq_click_control "$LQ_NAV_TITLE" 选择框EX_下拉菜单边框色
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" page2
-lq_click "$LQ_NAV_TITLE" 674 432   # 上一页
+lq_click_control "$LQ_NAV_TITLE" 按钮EX_上一页
 H=45 M=18 W=bold BORDER="1px solid #8080FF" TAIL="div.all-cats.popup-container {display: none;}"
 EXTRA="
 .skin-box-bd .all-cats .link .popup-icon {background: none;}
@@ -205,23 +233,23 @@ EXTRA="
 nav_generate all-options
 
 # Unticking the hide option brings the columns back where they were.
-lq_click "$LQ_NAV_TITLE" 240 432
+lq_click_control "$LQ_NAV_TITLE" 选择框EX_隐藏所有分类
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" shown-again
-nav_expect_pixel shown-again 5 78 "#FF80C0" "一级分类1 back at 75"
-nav_expect_pixel shown-again 155 78 "#FFA8FF" "二级分类1 back at x=150"
+nav_expect_pixel shown-again "#FF80C0" "一级分类1 back" 标签_一级分类1 dy=$grown top-left
+nav_expect_pixel shown-again "#FFA8FF" "二级分类1 back" 标签_二级分类1 dy=$grown top-left
 TAIL=""
 
 # ---- Absurd font sizes: the window stays responsive ----
 rss_before=$(nav_rss)
 for size in 99999 0 -12; do
-  lq_click "$LQ_NAV_TITLE" 115 331
+  lq_click_control "$LQ_NAV_TITLE" 编辑框EX_字体大小
   lq_key ctrl+a
   lq_type "$size"
   lq_mouse_away
   lq_window_shot "$LQ_NAV_TITLE" "size$size"
   # The help button answers at once.
-  lq_click "$LQ_NAV_TITLE" 233 233
+  lq_click_control "$LQ_NAV_TITLE" 按钮EX_使用说明
   lq_wait_window "使用说明 :" 5 >/dev/null || lq_fail "no help box after font size $size"
   lq_focus "使用说明 :"
   lq_key Return
@@ -232,15 +260,15 @@ rss_after=$(nav_rss)
 lq_log "resident memory before the font sizes ${rss_before} kB, after ${rss_after} kB, growth $((rss_after - rss_before)) kB"
 SIZE=-12
 
-# ---- A typed face and an emoji pasted into the bar's hover colour (612,319) ----
-lq_click "$LQ_NAV_TITLE" 115 299
+# ---- A typed face and an emoji pasted into the bar's hover colour ----
+lq_click_control "$LQ_NAV_TITLE" 组合框EX_字体选择
 lq_key ctrl+a
 lq_type KaiTi
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" face-typed
 FONT=KaiTi
 lq_set_clipboard "😀"
-lq_click "$LQ_NAV_TITLE" 640 331
+lq_click_control "$LQ_NAV_TITLE" 编辑框EX_滑过类目栏背景色
 lq_key ctrl+a ctrl+v
 HOVER="😀"
 nav_generate emoji

@@ -20,57 +20,52 @@ port=$(lq_serve "$site")
 base="http://127.0.0.1:$port"
 lq_log "pictures and the shop page on $base"
 
-# ---- Places in the window (client coordinates; the rows' group box lies at 193,168) ----
-# paste_into X Y TEXT: replaces a box's text by pasting (Chinese text included).
+# ---- The window's controls ----
+# paste_into CONTROL TEXT: replaces a box's text by pasting (Chinese text included).
 paste_into() {
-  lq_set_clipboard "$3"
-  lq_click "$LQ_SC_TITLE" "$1" "$2"
+  lq_set_clipboard "$2"
+  lq_click_control "$LQ_SC_TITLE" "$1"
   lq_key ctrl+a ctrl+v
 }
-nickname_at() { echo "248 $((198 + 25 * $1))"; }  # row N of the layout: 218, 188 + 25N (60x20)
-account_at() { echo "342 $((198 + 25 * $1))"; }   # 292, 188 + 25N (100x20)
-add_row() { lq_click "$LQ_SC_TITLE" 256 432; }     # 按钮EX_添加 at 226,420 (60x24)
-delete_row() { lq_click "$LQ_SC_TITLE" 343 433; }  # 按钮EX_删除 at 313,421 (60x24)
-preview() { lq_click "$LQ_SC_TITLE" 223 557; }     # 按钮EX_预览 at 193,542 (60x30)
-save() { lq_click "$LQ_SC_TITLE" 284 557; }        # 按钮EX_保存 at 254,542 (60x30)
-generate() { lq_click "$LQ_SC_TITLE" 364 557; }    # 按钮EX_生成代码 at 315,542 (98x30)
+# The nickname and account boxes of row N (1 to 5: the rows of the layout).
+nickname_box() { echo "编辑框EX_客服$1"; }
+account_box() { echo "编辑框EX_旺旺$1"; }
+add_row() { lq_click_control "$LQ_SC_TITLE" 按钮EX_添加; }
+delete_row() { lq_click_control "$LQ_SC_TITLE" 按钮EX_删除; }
+preview() { lq_click_control "$LQ_SC_TITLE" 按钮EX_预览; }
+save() { lq_click_control "$LQ_SC_TITLE" 按钮EX_保存; }
+generate() { lq_click_control "$LQ_SC_TITLE" 按钮EX_生成代码; }
 open_window() {
-  # 客服中心模块: page 1 tool button at page 600,30 (80x80); the page area starts at y=129.
-  lq_click "$LQ_MAIN_TITLE" 640 199
+  lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__客服中心模块
   lq_wait_window "$LQ_SC_TITLE" >/dev/null || lq_fail "the customer-service centre window did not open"
   sleep 0.5
 }
 # favourites_picture_colours SHOT: the number of colours in the mock favourites picture
-# (图片框EX_店铺收藏 at 8,25, 180x190) of a window screenshot.
+# of a window screenshot.
 favourites_picture_colours() {
-  "$IM" "$1" -crop 180x190+8+25 +repage -format '%k' info:
+  "$IM" "$1" -crop "$(lq_control_crop "$LQ_SC_TITLE" 图片框EX_店铺收藏)" +repage -format '%k' info:
 }
 
 lq_start
 open_window
-read -r wx wy <<<"$(lq_window_pos "$LQ_SC_TITLE")"
-lq_expect_eq "50 50" "$wx $wy" "the window's place on the screen"
+lq_expect_eq "$(lq_window_place "$LQ_SC_TITLE")" "$(lq_window_pos "$LQ_SC_TITLE")" "the window's place on the screen"
 lq_mouse_away
 lq_window_shot "$LQ_SC_TITLE" opened
 
 # ---- Fill the window ----
-paste_into 300 58 "$base/shop.html"      # 编辑框EX3 at 193,48
-paste_into 300 106 "$base/fav.gif"       # 编辑框EX1 at 193,96
-paste_into 300 154 "$base/title.jpg"     # 编辑框EX2 at 193,144
-# shellcheck disable=SC2046
-paste_into $(nickname_at 1) "掌柜"
-# shellcheck disable=SC2046
-paste_into $(account_at 1) "boss01"
-# shellcheck disable=SC2046
-paste_into $(nickname_at 2) "售前"
-# shellcheck disable=SC2046
-paste_into $(account_at 2) "pre01"
+paste_into 编辑框EX3 "$base/shop.html"     # the shop address
+paste_into 编辑框EX1 "$base/fav.gif"       # the favourites picture
+paste_into 编辑框EX2 "$base/title.jpg"     # the title picture
+paste_into "$(nickname_box 1)" "掌柜"
+paste_into "$(account_box 1)" "boss01"
+paste_into "$(nickname_box 2)" "售前"
+paste_into "$(account_box 2)" "pre01"
 delete_row
 delete_row
 delete_row
-paste_into 332 465 "13800138000"            # 编辑框EX_手机号码 at 272,453
-paste_into 332 494 "10001"                  # 编辑框EX_QQ号码 at 272,482
-paste_into 332 523 "周一至周六：8:00—23:00"  # 编辑框EX_营业时间 at 272,511
+paste_into 编辑框EX_手机号码 "13800138000"
+paste_into 编辑框EX_QQ号码 "10001"
+paste_into 编辑框EX_营业时间 "周一至周六：8:00—23:00"
 lq_mouse_away
 lq_window_shot "$LQ_SC_TITLE" filled
 
@@ -140,7 +135,7 @@ lq_wait_window_gone "提示 :" 5 || lq_fail "the message did not close on Return
 lq_expect_clipboard "$expected" "the clipboard holds the whole module code after the message"
 
 # ---- The favourites picture opens the address fetched from the shop page ----
-lq_click "$LQ_SC_TITLE" 98 120
+lq_click_control "$LQ_SC_TITLE" 图片框EX_店铺收藏
 lq_expect_eq "$link" "$(lq_opened_urls)" "the address the picture click opened"
 
 # ---- Save, close, reopen: the two rows come back ----
@@ -156,7 +151,7 @@ done
 if grep -q '客服昵称3\|旺旺账号3' "$LQ_RUN_DIR/config.txt"; then lq_fail "config.ini keeps a deleted row"; fi
 lq_log "ok: config.ini holds the two rows and the five fields"
 
-lq_click "$LQ_SC_TITLE" 405 12  # the caption's close button
+lq_click_control "$LQ_SC_TITLE" 窗口EX1.关闭
 lq_wait_window_gone "$LQ_SC_TITLE" 5 || lq_fail "the window did not close"
 [ ! -e "$LQ_RUN_DIR/images/temp_image1.gif" ] || lq_fail "temp_image1.gif stayed after closing"
 [ ! -e "$LQ_RUN_DIR/images/temp_image2.gif" ] || lq_fail "temp_image2.gif stayed after closing"
@@ -174,7 +169,7 @@ lq_wait_window_gone "提示 :" 5 || lq_fail "the message did not close on Return
 lq_expect_clipboard "$expected" "after reopening the same two rows and fields give the same code"
 
 # No shop address: the picture click opens nothing.
-lq_click "$LQ_SC_TITLE" 98 120
+lq_click_control "$LQ_SC_TITLE" 图片框EX_店铺收藏
 lq_expect_eq "$link" "$(lq_opened_urls)" "addresses opened after a click without a shop address"
 
 # ---- Nine rows: the rows past the eighth lie under the buttons ----
@@ -183,7 +178,7 @@ lq_mouse_away
 lq_window_shot "$LQ_SC_TITLE" nine-rows
 
 # ---- A picture of random bytes: no picture, no crash ----
-paste_into 300 106 "$base/noise.bin"
+paste_into 编辑框EX1 "$base/noise.bin"
 preview
 lq_mouse_away
 lq_window_shot "$LQ_SC_TITLE" noise

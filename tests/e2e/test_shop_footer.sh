@@ -41,15 +41,14 @@ config_text "${nicknames[1]}" | iconv -f UTF-8 -t GBK >"$LQ_RUN_DIR/config.ini"
 cp "$LQ_RUN_DIR/config.ini" "$LQ_RUN_DIR/config.before"
 
 lq_start
-# 店铺尾页模块: page 1 tool button at page 144,136 (80x80); the page area starts at y=129.
-lq_click "$LQ_MAIN_TITLE" 184 305
+lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__店铺尾页模块
 lq_wait_window "$LQ_FOOTER_TITLE" >/dev/null || lq_fail "the shop footer window did not open"
 sleep 0.5
 lq_mouse_away
 lq_window_shot "$LQ_FOOTER_TITLE" opened
 
-# ---- Generate (按钮EX_代码 at 800,121 in the group box at 18,226; 100x32) ----
-lq_click "$LQ_FOOTER_TITLE" 868 363
+# ---- Generate ----
+lq_click_control "$LQ_FOOTER_TITLE" 按钮EX_代码
 lq_mouse_away
 lq_window_shot "$LQ_FOOTER_TITLE" generated
 
@@ -92,12 +91,11 @@ expected="$LQ_RUN_DIR/expected.txt"
 lq_expect_clipboard "$expected" "the footer code is on the clipboard"
 
 # ---- Closing writes the section again; the other section stays byte for byte ----
-# The after-sale nickname (编辑框EX21 at 842,59 in the group box; 48x20) changes first.
+# The after-sale nickname changes first.
 lq_set_clipboard "小丽"
-lq_click "$LQ_FOOTER_TITLE" 884 295
+lq_click_control "$LQ_FOOTER_TITLE" 编辑框EX21
 lq_key ctrl+a ctrl+v
-# The close caption button: the rightmost 30 px button at the top right.
-lq_click "$LQ_FOOTER_TITLE" 935 12
+lq_click_control "$LQ_FOOTER_TITLE" 窗口EX1.关闭
 lq_wait_window_gone "$LQ_FOOTER_TITLE" 5 || lq_fail "the window did not close"
 config_text "小丽" | iconv -f UTF-8 -t GBK >"$LQ_RUN_DIR/config.expected"
 cmp -s "$LQ_RUN_DIR/config.expected" "$LQ_RUN_DIR/config.ini" ||
@@ -108,7 +106,7 @@ cmp -s <(head -c "$other" "$LQ_RUN_DIR/config.before") <(head -c "$other" "$LQ_R
 lq_log "ok: config.ini holds the new nickname, the other section byte-identical"
 
 # ---- Reopening shows the saved texts in the mock footer ----
-lq_click "$LQ_MAIN_TITLE" 184 305
+lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__店铺尾页模块
 lq_wait_window "$LQ_FOOTER_TITLE" >/dev/null || lq_fail "the shop footer window did not open again"
 sleep 0.5
 lq_mouse_away

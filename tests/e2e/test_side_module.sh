@@ -6,25 +6,24 @@ LQ_SIDE_TITLE="侧边模块工具"
 
 lq_start
 
-# 侧边模块: page 1 tool button at page 258,30 (80x80); the page area starts at y=129.
-lq_click "$LQ_MAIN_TITLE" 298 199
+lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__侧边模块
 lq_wait_window "$LQ_SIDE_TITLE" >/dev/null || lq_fail "the side module window did not open"
 sleep 0.5
 lq_mouse_away
 lq_window_shot "$LQ_SIDE_TITLE" opened
 
-# 清空代码 at 277,363 (60x32), then 复制并生成代码 at 343,363 (100x32): an empty box is refused.
-lq_click "$LQ_SIDE_TITLE" 307 379
-lq_click "$LQ_SIDE_TITLE" 393 379
+# 清空代码, then 复制并生成代码: an empty box is refused.
+lq_click_control "$LQ_SIDE_TITLE" 按钮EX_清空代码
+lq_click_control "$LQ_SIDE_TITLE" 按钮EX_生成代码
 lq_wait_window "提示 :" >/dev/null || lq_fail "no message for the empty code box"
 lq_focus "提示 :"
 lq_key Return
 lq_wait_window_gone "提示 :" 5 || lq_fail "the message did not close on Return"
 [ -z "$(lq_clipboard)" ] || lq_fail "the refused code reached the clipboard"
 
-# The code box (0,138 450x220), empty now: 70 bytes of code.
+# The code box, empty now: 70 bytes of code.
 code='<a href="https://shop.test/"><img src="https://img.test/side.png"></a>'
-lq_click "$LQ_SIDE_TITLE" 225 248
+lq_click_control "$LQ_SIDE_TITLE" 编辑框EX_代码
 lq_type "$code"
 lq_window_shot "$LQ_SIDE_TITLE" typed
 
@@ -32,7 +31,7 @@ lq_window_shot "$LQ_SIDE_TITLE" typed
 generate_and_check() {
   local name=$1 expected="$LQ_RUN_DIR/expected-$1.txt" got="$LQ_RUN_DIR/clipboard-$1.txt"
   printf '%s' "$2" >"$expected"
-  lq_click "$LQ_SIDE_TITLE" 393 379
+  lq_click_control "$LQ_SIDE_TITLE" 按钮EX_生成代码
   lq_wait_window "温馨提示 :" >/dev/null || lq_fail "$name: no message after generating"
   lq_screenshot "message-$name"
   lq_focus "温馨提示 :"
@@ -50,8 +49,8 @@ tail='<a href="https://shop.test/"><img src="https://img.test/side.png"></a> </d
 generate_and_check left "${head}left:-580px;top:99px;border: none;z-index: 99;\"> ${tail}"
 lq_expect_eq 358 "$(wc -c <"$LQ_RUN_DIR/clipboard-left.txt" | tr -d ' ')" "bytes of the left-side code"
 
-# 组合框EX1 at 10,110 (56x24): open it and take "右侧"; the sideways offset becomes 500.
-lq_click "$LQ_SIDE_TITLE" 38 122
+# The side list: open it and take "右侧"; the sideways offset becomes 500.
+lq_click_control "$LQ_SIDE_TITLE" 组合框EX1
 lq_key Down Return
 lq_mouse_away
 lq_window_shot "$LQ_SIDE_TITLE" right-side

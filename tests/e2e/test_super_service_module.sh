@@ -7,33 +7,31 @@ LQ_SS_TITLE="超级客服模块工具"
 lq_no_network
 lq_start
 
-# 超级客服模块: page 1 tool button at page 258,136 (80x80); the page area starts at y=129.
-lq_click "$LQ_MAIN_TITLE" 298 305
+lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__超级客服模块
 lq_wait_window "$LQ_SS_TITLE" >/dev/null || lq_fail "the banner window did not open"
 sleep 0.5
 lq_window_shot "$LQ_SS_TITLE" opened
 
-# 编辑框EX_底图 at 80,171 (335x20): replace the stock address by pasting.
-lq_click "$LQ_SS_TITLE" 247 181
+# The base picture's box: replace the stock address by pasting.
+lq_click_control "$LQ_SS_TITLE" 编辑框EX_底图
 lq_key ctrl+a
 lq_set_clipboard "http://img.example.com/banner.jpg"
 lq_key ctrl+v
-# 编辑框EX_昵称 at 478,207 (68x20), 编辑框EX_账号 at 613,207 (68x20).
-lq_click "$LQ_SS_TITLE" 512 217
+# The nickname and the account.
+lq_click_control "$LQ_SS_TITLE" 编辑框EX_昵称
 lq_set_clipboard "客服小美"
 lq_key ctrl+v
-lq_click "$LQ_SS_TITLE" 647 217
+lq_click_control "$LQ_SS_TITLE" 编辑框EX_账号
 lq_type lanque_shop
-# 添加 at 690,205 (36x24).
-lq_click "$LQ_SS_TITLE" 708 217
+lq_click_control "$LQ_SS_TITLE" 按钮EX_添加
 lq_window_shot "$LQ_SS_TITLE" added
 
-# 生成并复制代码 at 839,203 (98x28).
-lq_click "$LQ_SS_TITLE" 888 217
+lq_click_control "$LQ_SS_TITLE" 按钮EX_生成代码
 lq_wait_window "提示 :" >/dev/null || lq_fail "no message after generating"
 lq_screenshot message
 
-# Style 2 (the preview chosen at load), the label at its place 290,105: top 105 - 27.
+# Style 2 (the preview chosen at load); the label stands where 标签EX_昵称 does: the
+# code's top is its top less 27.
 expected="$LQ_RUN_DIR/expected.txt"
 printf '%s' \
   '<div data-title="本代码由澜雀装修助手生成"  style="height:105px;width:950px;background:url(http://img.example.com/banner.jpg);overflow:hidden;position:relative;">'$'\r\n' \

@@ -8,48 +8,53 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 lq_no_network
 lq_start
-lq_click "$LQ_MAIN_TITLE" 298 305
+lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__超级客服模块
 lq_wait_window "$LQ_SS_TITLE" >/dev/null || lq_fail "the banner window did not open"
 sleep 0.5
 
-# name VALUE: replaces the text of the box at X,Y with typed ASCII.
+# fill_box CONTROL VALUE: replaces the text of the box with typed ASCII.
 fill_box() {
-  lq_click "$LQ_SS_TITLE" "$1" "$2"
+  lq_click_control "$LQ_SS_TITLE" "$1"
   lq_key ctrl+a
-  lq_type "$3"
+  lq_type "$2"
 }
+add() { lq_click_control "$LQ_SS_TITLE" 按钮EX_添加; }
 
-# Element 1, style 2: its label at 290,105 (42x20), its picture at 332,105.
-fill_box 512 217 kefu1
-fill_box 647 217 acc1
-lq_click "$LQ_SS_TITLE" 708 217
+# The copies the window makes stand in a row from their source's place (element n of
+# the first eight, and avatar slot n): how far right of the first each stands, in
+# groups of four, two and two, 72 pixels apart within a group and 110 between groups.
+row_offsets=(0 72 144 216 326 398 508 580)
+
+# Element 1, style 2: its label, a copy of 标签EX_昵称, with its picture beside it.
+fill_box 编辑框EX_昵称 kefu1
+fill_box 编辑框EX_账号 acc1
+add
 # Up by 100 past the banner's top: the label stops at 30 (code top 3), its picture with it.
-lq_drag "$LQ_SS_TITLE" 311 115 311 15
+lq_drag_control "$LQ_SS_TITLE" 标签EX_昵称 dx="${row_offsets[0]}" 0 -100
 
-# Element 2 with 风格一 (80,207): label at 362,105, the wide style-1 button beside it.
-lq_click "$LQ_SS_TITLE" 95 217
-fill_box 512 217 kefu2
-fill_box 647 217 acc2
-lq_click "$LQ_SS_TITLE" 708 217
+# Element 2 with 风格一: its label beside the first's place, the wide style-1 button
+# beside it.
+lq_click_control "$LQ_SS_TITLE" 单选框EX_风格1
+fill_box 编辑框EX_昵称 kefu2
+fill_box 编辑框EX_账号 acc2
+add
 
-# A link (单选框EX_链接 at 321,207; its box at 478,207, 205x20): the hot-spot starts at
-# 0,35 (60x20); dragged by +100,+50 to 100,85 (code top 55).
-lq_click "$LQ_SS_TITLE" 335 217
-fill_box 580 217 "http://shop.example.com/item?id=1"
-lq_click "$LQ_SS_TITLE" 708 217
-lq_drag "$LQ_SS_TITLE" 30 45 130 95
+# A link: 添加 puts its hot-spot, a copy of 图片框EX_链接, at the window's left edge, 35
+# from the top; dragged by +100,+50 (code left 100, top 55).
+lq_click_control "$LQ_SS_TITLE" 单选框EX_链接
+fill_box 编辑框EX_链接地址 "http://shop.example.com/item?id=1"
+add
+lq_drag_control "$LQ_SS_TITLE" 图片框EX_链接 left=0 top=35 100 50
 lq_window_shot "$LQ_SS_TITLE" elements
 
-# The avatar template (选择框EX_系统头像 at 430,171), then 自定义头像 (829,171 in the
-# group box) so that the slots take double clicks.
-lq_click "$LQ_SS_TITLE" 440 181
+# The avatar template, then 自定义头像 so that the slots (图片框EX_头像 and its copies)
+# take double clicks.
+lq_click_control "$LQ_SS_TITLE" 选择框EX_系统头像
 lq_mouse_away
 lq_window_shot "$LQ_SS_TITLE" avatars
-lq_click "$LQ_SS_TITLE" 840 181
-lefts=(290 362 434 506 616 688 798 870)
+lq_click_control "$LQ_SS_TITLE" 单选框EX_自定义头像
 for i in 1 2 3 4 5 6 7 8; do
-  left=${lefts[$((i - 1))]}
-  lq_double_click "$LQ_SS_TITLE" $((left + 31)) 80
+  lq_double_click_control "$LQ_SS_TITLE" 图片框EX_头像 dx="${row_offsets[$((i - 1))]}"
   lq_wait_window "更改头像 ：" 5 >/dev/null || lq_fail "no input box for slot $i"
   lq_focus "更改头像 ："
   lq_key ctrl+a
@@ -58,13 +63,14 @@ for i in 1 2 3 4 5 6 7 8; do
   lq_wait_window_gone "更改头像 ：" 5 || lq_fail "the input box of slot $i did not close"
 done
 
-lq_click "$LQ_SS_TITLE" 888 217
+lq_click_control "$LQ_SS_TITLE" 按钮EX_生成代码
 lq_wait_window "提示 :" >/dev/null || lq_fail "no message after generating"
 lq_focus "提示 :"
 lq_key Return
 lq_wait_window_gone "提示 :" 5 || lq_fail "the message did not close on Return"
 
-# The stock banner stays the base: its data address.
+# The stock banner stays the base: its data address. The slots' places in the code.
+lefts=(290 362 434 506 616 688 798 870)
 base="data:image/jpeg;base64,$(base64 -w0 "$repo/resources/pictures/super_service_banner.jpg")"
 expected="$LQ_RUN_DIR/expected.txt"
 {

@@ -8,34 +8,29 @@
 TITLE="爆刷流量工具"
 ROOT_NOTE="lanque-assistant: running as root: the embedded browser runs unsandboxed"
 
-# Window coordinates of the tool (a plain window; the group box sits at 2,5 and the
-# places in it are relative to it): address box i at 79,29+36(i-1) (300x24; box 5 one
-# pixel lower), total 584,25, rate 584,61 (48x24), 开始 498,170 (64x32).
-ADDRESS_X=229
-address_y() { echo $((41 + 36 * ($1 - 1))); }
-TOTAL_XY="608 37"
-RATE_XY="608 73"
-START_XY="530 186"
+# The tool's boxes: address box i is 编辑框i.
+address_box() { echo "编辑框$1"; }
+TOTAL_BOX=编辑框6
+RATE_BOX=编辑框7
 
-# open_tool: 实用工具 (140,30, 90x100) shows page 2, whose 刷流量工具 button sits at
-# page 384,32 = window 384,161 (80x80).
+# open_tool: 实用工具 shows page 2, with the 刷流量工具 button.
 open_tool() {
-  lq_click "$LQ_MAIN_TITLE" 185 80
-  lq_click "$LQ_MAIN_TITLE" 424 201
+  lq_click_control "$LQ_MAIN_TITLE" 实用工具
+  lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_刷流量
   lq_wait_window "$TITLE" 30 >/dev/null || lq_fail "the page-visit tool did not open"
   sleep 1
 }
 
-# set_box X Y TEXT: replaces the text of the edit box at X,Y of the tool.
+# set_box CONTROL TEXT: replaces the text of an edit box of the tool.
 set_box() {
-  lq_click "$TITLE" "$1" "$2"
+  lq_click_control "$TITLE" "$1"
   lq_key ctrl+a
-  lq_type "$3"
+  lq_type "$2"
 }
 
 # start_and_wait_done: 开始, then the congratulation box, which Return closes.
 start_and_wait_done() {
-  lq_click "$TITLE" $START_XY
+  lq_click_control "$TITLE" 按钮_开始
   lq_wait_window "信息：" 30 >/dev/null || lq_fail "no congratulation after the visits"
 }
 close_box() {
@@ -78,7 +73,7 @@ BASE="127.0.0.1:$(lq_serve "$PAGES" "$LOG")"
 
 # ---- First run: visits, the congratulation, the settings file ----
 lq_start
-lq_click "$LQ_MAIN_TITLE" 185 80
+lq_click_control "$LQ_MAIN_TITLE" 实用工具
 lq_expect_eq 0 "$(web_engine_maps "$LQ_APP_PID")" "web engine mappings before the tool opens"
 open_tool
 [ "$(web_engine_maps "$LQ_APP_PID")" -gt 0 ] || lq_fail "the web engine was not loaded with the tool"
@@ -86,10 +81,10 @@ lq_mouse_away
 lq_window_shot "$TITLE" opened
 
 # Box 1 without a scheme (the browser puts http:// in front), box 2 with one.
-set_box $ADDRESS_X "$(address_y 1)" "$BASE/p1.html"
-set_box $ADDRESS_X "$(address_y 2)" "http://$BASE/p2.html"
-set_box $TOTAL_XY 3
-set_box $RATE_XY 60
+set_box "$(address_box 1)" "$BASE/p1.html"
+set_box "$(address_box 2)" "http://$BASE/p2.html"
+set_box "$TOTAL_BOX" 3
+set_box "$RATE_BOX" 60
 lq_mouse_away
 lq_window_shot "$TITLE" filled
 
@@ -124,8 +119,8 @@ lq_log "ok: config.ini holds the two addresses in GBK"
 open_tool
 lq_mouse_away
 lq_window_shot "$TITLE" reopened
-set_box $TOTAL_XY 2
-set_box $RATE_XY 60
+set_box "$TOTAL_BOX" 2
+set_box "$RATE_BOX" 60
 start_and_wait_done
 lq_wait_requests "$LOG" 5
 lq_expect_eq "/p1.html,/p2.html,/p1.html,/p2.html,/p1.html" "$(lq_requests "$LOG")" "pages visited after reopening"
@@ -134,7 +129,7 @@ close_box
 # Closing every window ends the run cleanly.
 lq_close_window "$TITLE"
 lq_wait_window_gone "$TITLE" 10 || lq_fail "the tool did not close"
-lq_click "$LQ_MAIN_TITLE" 735 12
+lq_click_control "$LQ_MAIN_TITLE" 窗口EX1.关闭
 lq_wait_exit 20
 lq_expect_eq 0 "$LQ_EXIT_CODE" "exit code"
 
@@ -158,9 +153,9 @@ if [ "$(id -u)" -eq 0 ]; then
   lq_expect_eq "$(id -u "$user")" "$(awk '$1 == "Uid:" {print $2}' "/proc/$LQ_APP_PID/status")" "user of the program"
 
   open_tool
-  set_box $ADDRESS_X "$(address_y 1)" "$BASE/as-$user.html"
-  set_box $TOTAL_XY 1
-  set_box $RATE_XY 60
+  set_box "$(address_box 1)" "$BASE/as-$user.html"
+  set_box "$TOTAL_BOX" 1
+  set_box "$RATE_BOX" 60
   start_and_wait_done
   lq_wait_requests "$LOG" 6
   lq_expect_eq "/p1.html,/p2.html,/p1.html,/p2.html,/p1.html,/as-$user.html" "$(lq_requests "$LOG")" \
@@ -174,7 +169,7 @@ if [ "$(id -u)" -eq 0 ]; then
   lq_close_window "$TITLE"
   lq_wait_window_gone "$TITLE" 10 || lq_fail "the tool did not close for $user"
   [ -s "$udir/config.ini" ] || lq_fail "no config.ini in $user's run folder"
-  lq_click "$LQ_MAIN_TITLE" 735 12
+  lq_click_control "$LQ_MAIN_TITLE" 窗口EX1.关闭
   lq_wait_exit 20
   lq_expect_eq 0 "$LQ_EXIT_CODE" "exit code as $user"
   { echo "---- program output as $user ----"; cat "$udir/app.log"; } >>"$LQ_RUN_DIR/app.log"

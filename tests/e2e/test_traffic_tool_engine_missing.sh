@@ -37,10 +37,10 @@ for entry in "${cases[@]}"; do
 
   lq_start
   # 店铺尾页模块 on page 1, then 实用工具 (page 2) and its 刷流量工具 button.
-  lq_click "$LQ_MAIN_TITLE" 184 305
+  lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__店铺尾页模块
   lq_wait_window "$LQ_FOOTER_TITLE" >/dev/null || lq_fail "$name: the shop footer did not open"
-  lq_click "$LQ_MAIN_TITLE" 185 80
-  lq_click "$LQ_MAIN_TITLE" 424 201
+  lq_click_control "$LQ_MAIN_TITLE" 实用工具
+  lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_刷流量
   lq_wait_window "$TITLE" 30 >/dev/null || lq_fail "$name: the page-visit tool did not open"
   sleep 8
   lq_alive || lq_fail "$name: the program ended: $(tail -n 5 "$LQ_RUN_DIR/app.log")"
@@ -53,16 +53,16 @@ for entry in "${cases[@]}"; do
     lq_fail "$name: no line [$expected] on the error output: $(tail -n +"$from" "$LQ_RUN_DIR/app.log" | grep -F "$NOT_AVAILABLE")"
   lq_log "ok: $expected"
 
-  # 开始 at 498,170 (64x32) with no address: its message, closed by Return.
-  lq_click "$TITLE" 530 186
+  # 开始 with no address: its message, closed by Return.
+  lq_click_control "$TITLE" 按钮_开始
   lq_wait_window "信息：" >/dev/null || lq_fail "$name: no message for a start without an address"
   lq_focus "信息："
   lq_key Return
   lq_wait_window_gone "信息：" 5 || lq_fail "$name: the message did not close on Return"
 
-  # The footer's close caption button (the rightmost 30 px at its top right), then the
-  # tool as a window manager closes it: each writes its section.
-  lq_click "$LQ_FOOTER_TITLE" 935 12
+  # The footer's close caption button, then the tool as a window manager closes it:
+  # each writes its section.
+  lq_click_control "$LQ_FOOTER_TITLE" 窗口EX1.关闭
   lq_wait_window_gone "$LQ_FOOTER_TITLE" 5 || lq_fail "$name: the shop footer did not close"
   [ -f "$LQ_RUN_DIR/config.ini" ] || lq_fail "$name: closing the shop footer wrote no config.ini"
   grep -qxF "店铺尾页" <(config_sections) || lq_fail "$name: config.ini has no section 店铺尾页"
@@ -73,7 +73,7 @@ for entry in "${cases[@]}"; do
   grep -qxF "刷流量工具" <(config_sections) || lq_fail "$name: config.ini has no section 刷流量工具"
 
   # The main window's close button ends the run normally.
-  lq_click "$LQ_MAIN_TITLE" 735 12
+  lq_click_control "$LQ_MAIN_TITLE" 窗口EX1.关闭
   lq_wait_exit 20
   lq_expect_eq 0 "$LQ_EXIT_CODE" "$name: exit code"
 

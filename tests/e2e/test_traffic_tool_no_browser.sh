@@ -8,8 +8,8 @@ rm -f "$LQ_RUN_DIR/lanque-browser.so"
 printf 'not a library\n' >"$LQ_RUN_DIR/lanque-browser.so"
 
 lq_start
-lq_click "$LQ_MAIN_TITLE" 185 80
-lq_click "$LQ_MAIN_TITLE" 424 201
+lq_click_control "$LQ_MAIN_TITLE" 实用工具
+lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_刷流量
 lq_wait_window "$TITLE" >/dev/null || lq_fail "the page-visit tool did not open without its browser"
 lq_mouse_away
 lq_window_shot "$TITLE" opened
@@ -17,8 +17,8 @@ grep -q '^lanque-assistant: the embedded browser is not available: .*lanque-brow
   lq_fail "the error output does not say why the browser is missing"
 lq_log "ok: $(grep 'embedded browser is not available' "$LQ_RUN_DIR/app.log")"
 
-# 开始 at 498,170 (64x32) with no address: the message, the program goes on.
-lq_click "$TITLE" 530 186
+# 开始 with no address: the message, the program goes on.
+lq_click_control "$TITLE" 按钮_开始
 lq_wait_window "信息：" >/dev/null || lq_fail "no message for a start without an address"
 lq_focus "信息："
 lq_key Return
