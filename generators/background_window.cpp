@@ -1,7 +1,7 @@
 #include "generators/background_window.h"
 
-#include "generators/select_all_text.h"
 #include "generators/templates/background_templates.h"
+#include "generators/window_support.h"
 #include "platform/fill.h"
 #include "platform/system.h"
 
@@ -9,7 +9,9 @@ using namespace platform;
 
 namespace {
 
-ComponentRef LayoutList() { return Unit(BackgroundWindow, "组合框EX1"); }
+constexpr WindowControls ui{BackgroundWindow};
+
+ComponentRef LayoutList() { return ui.Unit("组合框EX1"); }
 
 void OnCreated(const EventArgs&)
 {
@@ -25,11 +27,11 @@ void OnGenerate(const EventArgs&)
     if (item < 1 || item > static_cast<std::int64_t>(kBackgroundLayouts.size()))
         return;
     TemplateFill css(Utf8ToGbk(kBackgroundLayouts[static_cast<std::size_t>(item - 1)].cssTemplate));
-    css.Fill("地址"_gbk, ReadUnitText(Unit(BackgroundWindow, "编辑框EX_地址"), PropertyContent));
+    css.Fill("地址"_gbk, ui.Content("编辑框EX_地址"));
     SetClipboardText(css.Text());
 }
 
-void OnHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kBackgroundHelp), 0, "帮助说明 :"_gbk); }
+void OnHelp(const EventArgs&) { ShowKitNotice(kBackgroundHelp, 0, "帮助说明 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {
@@ -37,8 +39,7 @@ std::vector<HandlerBinding> Handlers()
         {"", EventWindowCreated, OnCreated},
         {"按钮EX_生成代码", EventClicked, OnGenerate},
         {"按钮EX_使用说明", EventClicked, OnHelp},
-        {"编辑框EX_地址", EventLeftButtonDown,
-         [](const EventArgs&) { SelectAllText(Unit(BackgroundWindow, "编辑框EX_地址")); }},
+        {"编辑框EX_地址", EventLeftButtonDown, [](const EventArgs&) { SelectAllText(ui.Unit("编辑框EX_地址")); }},
     };
 }
 

@@ -1,7 +1,7 @@
 #include "generators/carousel_window.h"
 
-#include "generators/select_all_text.h"
 #include "generators/templates/carousel_templates.h"
+#include "generators/window_support.h"
 #include "platform/files.h"
 #include "platform/fill.h"
 #include "platform/http.h"
@@ -19,17 +19,7 @@ namespace {
 
 constexpr int kRows = 6;
 
-ComponentRef Box(std::string_view name) { return Unit(CarouselWindow, name); }
-
-TextValue Content(std::string_view name) { return ReadUnitText(Box(name), PropertyContent); }
-
-bool Checked(std::string_view name) { return ReadUnitInt(Box(name), PropertyChecked) != 0; }
-
-void SetChecked(std::string_view name, bool checked) { WriteUnitProperty(Box(name), PropertyChecked, checked ? 1 : 0); }
-
-void SetVisible(std::string_view name, bool visible) { WriteUnitProperty(Box(name), PropertyVisible, visible ? 1 : 0); }
-
-void ShowHint(std::string_view utf8) { ShowKitMessageBox(Utf8ToGbk(utf8), 0, "温馨提示 :"_gbk); }
+constexpr WindowControls ui{CarouselWindow};
 
 // The slide grid: row k's boxes are 编辑框EX0k_1 (picture), _2 (thumbnail), _3 (link).
 enum Column { kPicture = 1, kThumbnail = 2, kLink = 3 };
@@ -42,22 +32,22 @@ std::string GridBox(int row, Column column)
 // Row k's downloaded picture, named .jpg whatever its format.
 std::string SlidePictureName(int row) { return "temp_image" + std::to_string(row) + ".jpg"; }
 
-void ShowDefaultPreview() { WriteUnitProperty(Box("图片框EX1"), PropertyPicture, DefaultCarouselPreview()); }
+void ShowDefaultPreview() { WriteUnitProperty(ui.Unit("图片框EX1"), PropertyPicture, DefaultCarouselPreview()); }
 
 // ---- The window ----
 
 void OnCreated(const EventArgs&)
 {
     for (const auto& edition : kCarouselEditions)
-        AddComboItem(Box("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
-    WriteUnitProperty(Box("组合框EX_店铺版本"), PropertyCurrentItem, 1);
+        AddComboItem(ui.Unit("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
+    WriteUnitProperty(ui.Unit("组合框EX_店铺版本"), PropertyCurrentItem, 1);
     for (int count = 1; count <= kRows; ++count)
-        AddComboItem(Box("组合框EX_轮播张数"), ConvertToText(count));
+        AddComboItem(ui.Unit("组合框EX_轮播张数"), ConvertToText(count));
     for (const auto type : kCarouselArrowTypes)
-        AddComboItem(Box("组合框EX_箭头类型"), Utf8ToGbk(type));
-    WriteUnitProperty(Box("组合框EX_箭头类型"), PropertyCurrentItem, 2);
+        AddComboItem(ui.Unit("组合框EX_箭头类型"), Utf8ToGbk(type));
+    WriteUnitProperty(ui.Unit("组合框EX_箭头类型"), PropertyCurrentItem, 2);
     ShowDefaultPreview();
-    SetVisible("颜色选择器1", false);
+    ui.SetVisible("颜色选择器1", false);
     const TextValue images = GetRunDirectory() + "\\images";
     if (!CheckFileExists(images))
         MakeDirectory(images);
@@ -74,7 +64,7 @@ void OnClosing(const EventArgs&)
 // empty preview, never an older download.
 void LoadSlidePicture(int row)
 {
-    const ByteSet picture = HttpReadFile(Content(GridBox(row, kPicture)));
+    const ByteSet picture = HttpReadFile(ui.Content(GridBox(row, kPicture)));
     std::int64_t width = 0;
     std::int64_t height = 0;
     ByteSet preview;
@@ -83,16 +73,17 @@ void LoadSlidePicture(int row)
         height = GetImageHeight(file);
         preview = ReadFileBytes(file);
     }
-    WriteUnitProperty(Box("编辑框EX_轮播图宽度"), PropertyContent, ConvertToText(width));
-    WriteUnitProperty(Box("编辑框EX_轮播图高度"), PropertyContent, ConvertToText(height));
-    WriteUnitProperty(Box("图片框EX1"), PropertyPicture, preview);
+    ui.SetContent("编辑框EX_轮播图宽度", ConvertToText(width));
+    ui.SetContent("编辑框EX_轮播图高度", ConvertToText(height));
+    WriteUnitProperty(ui.Unit("图片框EX1"), PropertyPicture, preview);
 }
 
 // Shows row k's last download again (nothing when the row was never downloaded).
 void PreviewSlidePicture(int row)
 {
-    SelectAllText(Box(GridBox(row, kPicture)));
-    WriteUnitProperty(Box("图片框EX1"), PropertyPicture, ReadFileBytes(TemporaryPicturePath(SlidePictureName(row))));
+    SelectAllText(ui.Unit(GridBox(row, kPicture)));
+    WriteUnitProperty(ui.Unit("图片框EX1"), PropertyPicture,
+                      ReadFileBytes(TemporaryPicturePath(SlidePictureName(row))));
 }
 
 // The three navigation styles: a click leaves at most the clicked box checked (the kit
@@ -113,45 +104,45 @@ constexpr StyleSwitch kStyleSwitches[] = {
 void SwitchStyle(const StyleSwitch& style)
 {
     for (const auto other : style.others)
-        SetChecked(other, false);
-    SetVisible("颜色选择器1", style.pickerShown);
-    WriteUnitProperty(Box("选择夹EX1"), PropertyCurrentPage, style.page);
+        ui.SetChecked(other, false);
+    ui.SetVisible("颜色选择器1", style.pickerShown);
+    WriteUnitProperty(ui.Unit("选择夹EX1"), PropertyCurrentPage, style.page);
 }
 
 // Custom arrows: the two address boxes take the place of the arrow-type list.
 void OnCustomArrows(const EventArgs&)
 {
-    if (Checked("选择框EX_自定义箭头")) {
-        SetVisible("标签EX_箭头类型", false);
-        SetVisible("组合框EX_箭头类型", false);
-        SetVisible("标签EX_箭头地址", true);
-        SetVisible("编辑框EX_右箭头", true);
-        SetVisible("编辑框EX_左箭头", true);
-        WriteUnitProperty(Box("编辑框EX_右箭头"), PropertyTextColor, 0);
-        WriteUnitProperty(Box("编辑框EX_左箭头"), PropertyTextColor, 0);
+    if (ui.Checked("选择框EX_自定义箭头")) {
+        ui.SetVisible("标签EX_箭头类型", false);
+        ui.SetVisible("组合框EX_箭头类型", false);
+        ui.SetVisible("标签EX_箭头地址", true);
+        ui.SetVisible("编辑框EX_右箭头", true);
+        ui.SetVisible("编辑框EX_左箭头", true);
+        WriteUnitProperty(ui.Unit("编辑框EX_右箭头"), PropertyTextColor, 0);
+        WriteUnitProperty(ui.Unit("编辑框EX_左箭头"), PropertyTextColor, 0);
     } else {
-        SetVisible("编辑框EX_右箭头", false);
-        SetVisible("编辑框EX_左箭头", false);
-        SetVisible("标签EX_箭头地址", false);
-        SetVisible("标签EX_箭头类型", true);
-        SetVisible("组合框EX_箭头类型", true);
+        ui.SetVisible("编辑框EX_右箭头", false);
+        ui.SetVisible("编辑框EX_左箭头", false);
+        ui.SetVisible("标签EX_箭头地址", false);
+        ui.SetVisible("标签EX_箭头类型", true);
+        ui.SetVisible("组合框EX_箭头类型", true);
     }
 }
 
 void OnRestoreDefaults(const EventArgs&)
 {
     ShowDefaultPreview();
-    WriteUnitProperty(Box("编辑框EX_轮播时间"), PropertyContent, "5"_gbk);
-    WriteUnitProperty(Box("编辑框EX_间隙"), PropertyContent, "10"_gbk);
-    SetChecked("单选框EX_左右轮播", true);
-    SetChecked("选择框EX_控制柄式", true);
-    WriteUnitProperty(Box("选择夹EX1"), PropertyCurrentPage, 1);
+    ui.SetContent("编辑框EX_轮播时间", "5"_gbk);
+    ui.SetContent("编辑框EX_间隙", "10"_gbk);
+    ui.SetChecked("单选框EX_左右轮播", true);
+    ui.SetChecked("选择框EX_控制柄式", true);
+    WriteUnitProperty(ui.Unit("选择夹EX1"), PropertyCurrentPage, 1);
     // The picker belongs to the thumbnail page; left shown, it would lie over the
     // third handle style of page 1 and take its clicks.
-    SetVisible("颜色选择器1", false);
-    SetChecked("单选框EX_样式1", true);
-    SetChecked("选择框EX_缩略图式", false);
-    SetChecked("选择框EX_左右箭头式", false);
+    ui.SetVisible("颜色选择器1", false);
+    ui.SetChecked("单选框EX_样式1", true);
+    ui.SetChecked("选择框EX_缩略图式", false);
+    ui.SetChecked("选择框EX_左右箭头式", false);
 }
 
 // Empties the grid. Program writes raise no change event, so nothing is downloaded and
@@ -161,7 +152,7 @@ void OnClearData(const EventArgs&)
     ShowDefaultPreview();
     for (int row = 1; row <= kRows; ++row)
         for (const Column column : {kPicture, kThumbnail, kLink})
-            WriteUnitProperty(Box(GridBox(row, column)), PropertyContent, TextValue{});
+            ui.SetContent(GridBox(row, column), TextValue{});
 }
 
 // ---- The code ----
@@ -181,23 +172,13 @@ constexpr Effect kEffects[] = {
 constexpr std::string_view kHandleStyles[] = {"单选框EX_样式1", "单选框EX_样式2", "单选框EX_样式3",
                                               "单选框EX_样式4", "单选框EX_样式5", "单选框EX_样式6"};
 
-// "#" and six upper-case hexadecimal digits, red first, of a 0x00BBGGRR colour.
-TextValue ColourText(std::int64_t colour)
-{
-    const ByteSet rgb = ConvertToBytes(static_cast<std::uint32_t>(colour));
-    TextValue hex = FormatHexText(rgb[0] * 65536 + rgb[1] * 256 + rgb[2]);
-    while (GetTextLength(hex) < 6)
-        hex = "0" + hex;
-    return "#" + hex;
-}
-
 // The handles: the first list shows n active looks, the navigation list n normal looks,
 // all of the chosen style's sprite.
 TextValue HandleBlock(std::int64_t slides)
 {
     int style = 1;
     for (int s = 1; s <= 6; ++s) {
-        if (Checked(kHandleStyles[s - 1])) {
+        if (ui.Checked(kHandleStyles[s - 1])) {
             style = s;
             break;
         }
@@ -221,12 +202,12 @@ TextValue HandleBlock(std::int64_t slides)
 TextValue ArrowBlock()
 {
     TemplateFill block(Utf8ToGbk(ArrowBlockTemplate));
-    block.Fill("箭头间距"_gbk, TrimBothEnds(Content("编辑框EX_箭头间距")));
+    block.Fill("箭头间距"_gbk, TrimBothEnds(ui.Content("编辑框EX_箭头间距")));
     std::pair<TextValue, TextValue> arrows;
-    if (Checked("选择框EX_自定义箭头"))
-        arrows = {Content("编辑框EX_左箭头"), Content("编辑框EX_右箭头")};
+    if (ui.Checked("选择框EX_自定义箭头"))
+        arrows = {ui.Content("编辑框EX_左箭头"), ui.Content("编辑框EX_右箭头")};
     else
-        arrows = StockArrowPictures(static_cast<int>(ReadUnitInt(Box("组合框EX_箭头类型"), PropertyCurrentItem)));
+        arrows = StockArrowPictures(static_cast<int>(ReadUnitInt(ui.Unit("组合框EX_箭头类型"), PropertyCurrentItem)));
     block.Fill("左箭头地址"_gbk, arrows.first);
     block.Fill("右箭头地址"_gbk, arrows.second);
     return block.Text();
@@ -236,9 +217,9 @@ TextValue ArrowBlock()
 TextValue ThumbnailBlock(std::int64_t slides)
 {
     TemplateFill base(Utf8ToGbk(ThumbnailItemTemplate));
-    base.Fill("缩略图高"_gbk, TrimBothEnds(Content("编辑框EX_缩略图高")));
-    const TextValue colour = ColourText(ReadUnitInt(Box("颜色选择器1"), PropertyColor));
-    const TextValue border = TrimBothEnds(Content("编辑框EX_缩略图边宽"));
+    base.Fill("缩略图高"_gbk, TrimBothEnds(ui.Content("编辑框EX_缩略图高")));
+    const TextValue colour = HexColorFromBgr(ReadUnitInt(ui.Unit("颜色选择器1"), PropertyColor));
+    const TextValue border = TrimBothEnds(ui.Content("编辑框EX_缩略图边宽"));
     for (int side = 0; side < 4; ++side) {
         base.Fill("颜色"_gbk, colour);
         base.Fill("边框"_gbk, border);
@@ -246,14 +227,14 @@ TextValue ThumbnailBlock(std::int64_t slides)
 
     // A filled first thumbnail box means the rows give their own thumbnails; a row that
     // leaves its box empty shows its picture rather than an empty address.
-    const bool ownThumbnails = !Content(GridBox(1, kThumbnail)).empty();
+    const bool ownThumbnails = !ui.Content(GridBox(1, kThumbnail)).empty();
     const TextValue slot = "缩略图单元"_gbk;
     TemplateFill block(Utf8ToGbk(ThumbnailBlockTemplate));
     for (std::int64_t k = 1; k <= slides; ++k) {
         const int row = static_cast<int>(k);
-        TextValue thumb = ownThumbnails ? Content(GridBox(row, kThumbnail)) : TextValue{};
+        TextValue thumb = ownThumbnails ? ui.Content(GridBox(row, kThumbnail)) : TextValue{};
         if (thumb.empty())
-            thumb = Content(GridBox(row, kPicture));
+            thumb = ui.Content(GridBox(row, kPicture));
         TemplateFill img = base;  // keeps what base's fills inserted
         img.Fill("缩略图地址"_gbk, thumb);
         if (k == slides) {
@@ -270,35 +251,35 @@ TextValue ThumbnailBlock(std::int64_t slides)
 
 void GenerateCarouselCode(const EventArgs&)
 {
-    const double count = ConvertToNumber(ReadUnitText(Box("组合框EX_轮播张数"), PropertyEditText));
+    const double count = ConvertToNumber(ReadUnitText(ui.Unit("组合框EX_轮播张数"), PropertyEditText));
     if (count - 2 < -0.0000001) {
-        ShowHint(kCarouselTooFewSlides);
+        ShowKitNotice(kCarouselTooFewSlides, 0, "温馨提示 :");
         return;
     }
     // The grid has six rows, and the last slide is the one whose number is the count.
     const std::int64_t slides = TruncateToInt64(count);
     if (slides > kRows || std::fabs(static_cast<double>(slides) - count) > 0.0000001) {
-        ShowHint(kCarouselBadSlideCount);
+        ShowKitNotice(kCarouselBadSlideCount, 0, "温馨提示 :");
         return;
     }
-    if (!Checked("选择框EX_缩略图式") && !Checked("选择框EX_控制柄式") && !Checked("选择框EX_左右箭头式")) {
-        ShowHint(kCarouselNoStyle);
+    if (!ui.Checked("选择框EX_缩略图式") && !ui.Checked("选择框EX_控制柄式") && !ui.Checked("选择框EX_左右箭头式")) {
+        ShowKitNotice(kCarouselNoStyle, 0, "温馨提示 :");
         return;
     }
-    const std::int64_t edition = ReadUnitInt(Box("组合框EX_店铺版本"), PropertyCurrentItem);
+    const std::int64_t edition = ReadUnitInt(ui.Unit("组合框EX_店铺版本"), PropertyCurrentItem);
     // The list always keeps a choice; should it ever lose it, keep the clipboard.
     if (edition < 1 || edition > static_cast<std::int64_t>(kCarouselEditions.size()))
         return;
     const TextValue versionWidth(kCarouselEditions[static_cast<std::size_t>(edition - 1)].versionWidth);
 
     // The frame.
-    const TextValue widthText = Content("编辑框EX_轮播图宽度");
-    const TextValue heightText = Content("编辑框EX_轮播图高度");
+    const TextValue widthText = ui.Content("编辑框EX_轮播图宽度");
+    const TextValue heightText = ui.Content("编辑框EX_轮播图高度");
     TemplateFill code(Utf8ToGbk(CarouselTemplate));
-    code.Fill("模块高"_gbk, ConvertToText(ConvertToNumber(heightText) - ConvertToNumber(Content("编辑框EX_间隙"))));
+    code.Fill("模块高"_gbk, ConvertToText(ConvertToNumber(heightText) - ConvertToNumber(ui.Content("编辑框EX_间隙"))));
     Effect effect{};
     for (const Effect& e : kEffects) {
-        if (Checked(e.radio)) {
+        if (ui.Checked(e.radio)) {
             effect = e;
             break;
         }
@@ -306,7 +287,7 @@ void GenerateCarouselCode(const EventArgs&)
     if (effect.elastic)
         code.Fill("easeOutStrong", "elasticBoth");
     code.Fill("轮播特效"_gbk, effect.word);
-    code.Fill("轮播时间"_gbk, Content("编辑框EX_轮播时间"));
+    code.Fill("轮播时间"_gbk, ui.Content("编辑框EX_轮播时间"));
     code.Fill("版本宽"_gbk, versionWidth);
     code.Fill("图高"_gbk, heightText);
     code.Fill("图高"_gbk, heightText);
@@ -328,14 +309,14 @@ void GenerateCarouselCode(const EventArgs&)
         TemplateFill item(Utf8ToGbk(CarouselSlideItem));
         item.Fill("图宽"_gbk, trimmedWidth);
         item.Fill("图高"_gbk, trimmedHeight);
-        item.Fill("链接地址"_gbk, Content(GridBox(row, kLink)));
-        item.Fill("图片地址"_gbk, Content(GridBox(row, kPicture)));
+        item.Fill("链接地址"_gbk, ui.Content(GridBox(row, kLink)));
+        item.Fill("图片地址"_gbk, ui.Content(GridBox(row, kPicture)));
         code.Fill("图片单元"_gbk, item.Text(), k * 100 + 600, k == slides ? 8 : 0);
     }
 
     // The navigation block of the options page on show.
     TextValue block;
-    switch (ReadUnitInt(Box("选择夹EX1"), PropertyCurrentPage)) {
+    switch (ReadUnitInt(ui.Unit("选择夹EX1"), PropertyCurrentPage)) {
     case 1:
         block = HandleBlock(slides);
         break;
@@ -351,7 +332,7 @@ void GenerateCarouselCode(const EventArgs&)
     code.Fill(Utf8ToGbk(CarouselNavigationSlot), block, (slides + 1) * 100 + 600);
 
     SetClipboardText(code.Text());
-    ShowHint(kCarouselDone);
+    ShowKitNotice(kCarouselDone, 0, "温馨提示 :");
 }
 
 std::vector<HandlerBinding> Handlers()
@@ -378,7 +359,7 @@ std::vector<HandlerBinding> Handlers()
     selectAll.push_back("编辑框EX_左箭头");
     selectAll.push_back("编辑框EX_右箭头");
     for (const auto& name : selectAll)
-        bindings.push_back({name, EventLeftButtonDown, [name](const EventArgs&) { SelectAllText(Box(name)); }});
+        bindings.push_back({name, EventLeftButtonDown, [name](const EventArgs&) { SelectAllText(ui.Unit(name)); }});
     for (const StyleSwitch& style : kStyleSwitches)
         bindings.push_back({std::string(style.box), EventClicked, [&style](const EventArgs&) { SwitchStyle(style); }});
     return bindings;

@@ -2,6 +2,7 @@
 
 #include "generators/fetch_favorite_link.h"
 #include "generators/templates/favorite_link_templates.h"
+#include "generators/window_support.h"
 #include "platform/files.h"
 #include "platform/fill.h"
 #include "platform/http.h"
@@ -16,29 +17,27 @@ using namespace platform;
 
 namespace {
 
-ComponentRef Box(std::string_view name) { return Unit(FavoriteLinkWindow, name); }
-
-TextValue Content(std::string_view name) { return ReadUnitText(Box(name), PropertyContent); }
+constexpr WindowControls ui{FavoriteLinkWindow};
 
 // The picture box and the code box share one place: one shows, the other hides.
 void ShowPicture(bool picture)
 {
-    WriteUnitProperty(Box("图片框EX1"), PropertyVisible, std::int64_t{picture});
-    WriteUnitProperty(Box("编辑框EX3"), PropertyVisible, std::int64_t{!picture});
+    ui.SetVisible("图片框EX1", picture);
+    ui.SetVisible("编辑框EX3", !picture);
 }
 
 void OnCreated(const EventArgs&)
 {
-    WriteUnitProperty(Box("编辑框EX2"), PropertyContent, ResourceDataAddress(kFavoriteLinkStockPicture));
-    FavoriteCodeTemplate = Content("编辑框EX3");
+    ui.SetContent("编辑框EX2", ResourceDataAddress(kFavoriteLinkStockPicture));
+    FavoriteCodeTemplate = ui.Content("编辑框EX3");
 }
 
 void OnGenerate(const EventArgs&)
 {
     ShowPicture(false);
-    TextValue part = FindFavoriteLinkPart(ConvertToText(HttpReadFile(Content("编辑框EX1"))));
+    TextValue part = FindFavoriteLinkPart(ConvertToText(HttpReadFile(ui.Content("编辑框EX1"))));
     if (part.empty()) {
-        ShowMessageBox(Utf8ToGbk(kFavoriteLinkNoMarker), 64, "提示："_gbk);
+        ShowSystemNotice(kFavoriteLinkNoMarker, 64, "提示：");
         return;
     }
     // Every ";" becomes "&", so a page's "&amp;" comes out as "&amp&": a browser reads
@@ -48,9 +47,9 @@ void OnGenerate(const EventArgs&)
 
     TemplateFill code(FavoriteCodeTemplate);
     code.Fill("收藏链接"_gbk, LastFavoriteLink);
-    code.Fill("图片地址"_gbk, Content("编辑框EX2"));
+    code.Fill("图片地址"_gbk, ui.Content("编辑框EX2"));
     // The box shows the bare address; the code goes to the clipboard only.
-    WriteUnitProperty(Box("编辑框EX3"), PropertyContent, LastFavoriteLink);
+    ui.SetContent("编辑框EX3", LastFavoriteLink);
     SetClipboardText(code.Text());
 }
 
@@ -58,9 +57,9 @@ void OnPreview(const EventArgs& args)
 {
     OnGenerate(args);
     ShowPicture(true);
-    const TextValue address = Content("编辑框EX2");
+    const TextValue address = ui.Content("编辑框EX2");
     if (address.empty()) {
-        ShowMessageBox(Utf8ToGbk(kFavoriteLinkNoPicture), 0, "提示："_gbk);
+        ShowSystemNotice(kFavoriteLinkNoPicture, 0, "提示：");
         return;
     }
     // Shown through the temporary file like every downloaded picture; a file that could
@@ -68,13 +67,13 @@ void OnPreview(const EventArgs& args)
     ByteSet picture;
     if (const TextValue file = WriteTemporaryPicture("temp_image.jpg", HttpReadFile(address)); !file.empty())
         picture = ReadFileBytes(file);
-    WriteUnitProperty(Box("图片框EX1"), PropertyPicture, picture);
+    WriteUnitProperty(ui.Unit("图片框EX1"), PropertyPicture, picture);
     RemoveTemporaryPicture("temp_image.jpg");
 }
 
 void OnOpenLink(const EventArgs&) { OpenUrl(LastFavoriteLink); }
 
-void OnHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kFavoriteLinkHelp), 0, "使用帮助"_gbk); }
+void OnHelp(const EventArgs&) { ShowKitNotice(kFavoriteLinkHelp, 0, "使用帮助"); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -1,6 +1,7 @@
 #include "generators/full_screen_module_window.h"
 
 #include "generators/templates/full_screen_module_templates.h"
+#include "generators/window_support.h"
 #include "platform/fill.h"
 #include "platform/http.h"
 #include "platform/image_size.h"
@@ -19,25 +20,10 @@ constexpr std::int64_t kSourcePicture = 1;
 constexpr std::int64_t kSourceSlicedTable = 2;
 constexpr std::int64_t kSourceOther = 3;
 
-ComponentRef Box(std::string_view name) { return Unit(FullScreenModuleWindow, name); }
-
-TextValue Content(std::string_view name) { return ReadUnitText(Box(name), PropertyContent); }
-
-void ShowNotice(std::string_view utf8) { ShowMessageBox(Utf8ToGbk(utf8), 64, "提示 :"_gbk); }
+constexpr WindowControls ui{FullScreenModuleWindow};
 
 // Whether the sizes the conversion put into the size boxes can be used.
 enum class Conversion { Done, PictureUnreadable, TableUnreadable };
-
-// A size read from a table attribute: ASCII digits only.
-bool IsWholeNumber(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
 
 // a - b, held at the ends of the 64-bit range instead of wrapping.
 std::int64_t Difference(std::int64_t a, std::int64_t b)
@@ -52,17 +38,17 @@ std::int64_t Difference(std::int64_t a, std::int64_t b)
 // file and wrap the address in an img element.
 Conversion ConvertPicture()
 {
-    const ByteSet picture = HttpReadFile(Content("编辑框EX_代码"));
+    const ByteSet picture = HttpReadFile(ui.Content("编辑框EX_代码"));
     std::int64_t width = 0;
     std::int64_t height = 0;
     if (const TextValue file = WriteTemporaryPicture("temp_image.jpg", picture); !file.empty()) {
         width = GetImageWidth(file);
         height = GetImageHeight(file);
     }
-    WriteUnitProperty(Box("编辑框EX_模块宽度"), PropertyContent, ConvertToText(width));
-    WriteUnitProperty(Box("编辑框EX_模块高度"), PropertyContent, ConvertToText(height));
+    ui.SetContent("编辑框EX_模块宽度", ConvertToText(width));
+    ui.SetContent("编辑框EX_模块高度", ConvertToText(height));
     RemoveTemporaryPicture("temp_image.jpg");
-    FullScreenContent = "<p><img src=\"" + Content("编辑框EX_代码") + "\" /> </p>";
+    FullScreenContent = "<p><img src=\"" + ui.Content("编辑框EX_代码") + "\" /> </p>";
     return width > 0 && height > 0 ? Conversion::Done : Conversion::PictureUnreadable;
 }
 
@@ -70,7 +56,7 @@ Conversion ConvertPicture()
 // and height from the opening tag's quoted width, height and border attributes.
 Conversion ConvertSlicedTable()
 {
-    const TextValue code = Content("编辑框EX_代码");
+    const TextValue code = ui.Content("编辑框EX_代码");
     const std::int64_t tableStart = FindText(code, "<table ");
     const std::int64_t tableEnd = FindText(code, "</table>");
     TextValue table = GetTextMiddle(code, tableStart, (tableEnd - tableStart) + 8);
@@ -79,10 +65,10 @@ Conversion ConvertSlicedTable()
     const std::int64_t d = FindText(table, " border=");
     const TextValue width = GetTextMiddle(table, w + 8, h - w - 9);
     const TextValue height = GetTextMiddle(table, h + 9, d - h - 10);
-    WriteUnitProperty(Box("编辑框EX_模块宽度"), PropertyContent, width);
-    WriteUnitProperty(Box("编辑框EX_模块高度"), PropertyContent, height);
+    ui.SetContent("编辑框EX_模块宽度", width);
+    ui.SetContent("编辑框EX_模块高度", height);
     FullScreenContent = std::move(table);
-    const bool found = tableStart > 0 && tableEnd > 0 && IsWholeNumber(width) && IsWholeNumber(height);
+    const bool found = tableStart > 0 && tableEnd > 0 && IsUnsignedDigits(width) && IsUnsignedDigits(height);
     return found ? Conversion::Done : Conversion::TableUnreadable;
 }
 
@@ -90,13 +76,13 @@ Conversion ConvertSlicedTable()
 // and table kinds also fill the size boxes.
 Conversion ConvertCode()
 {
-    switch (ReadUnitInt(Box("组合框EX_代码来源"), PropertyCurrentItem)) {
+    switch (ReadUnitInt(ui.Unit("组合框EX_代码来源"), PropertyCurrentItem)) {
     case kSourcePicture:
         return ConvertPicture();
     case kSourceSlicedTable:
         return ConvertSlicedTable();
     case kSourceOther:
-        FullScreenContent = Content("编辑框EX_代码");
+        FullScreenContent = ui.Content("编辑框EX_代码");
         return Conversion::Done;
     default:
         return Conversion::Done;
@@ -106,40 +92,40 @@ Conversion ConvertCode()
 void OnCreated(const EventArgs&)
 {
     for (const auto& edition : kFullScreenEditions)
-        AddComboItem(Box("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
-    WriteUnitProperty(Box("组合框EX_店铺版本"), PropertyCurrentItem, 1);
+        AddComboItem(ui.Unit("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
+    WriteUnitProperty(ui.Unit("组合框EX_店铺版本"), PropertyCurrentItem, 1);
     for (const auto source : kFullScreenSources)
-        AddComboItem(Box("组合框EX_代码来源"), Utf8ToGbk(source));
+        AddComboItem(ui.Unit("组合框EX_代码来源"), Utf8ToGbk(source));
 }
 
 void OnGenerate(const EventArgs&)
 {
     const Conversion converted = ConvertCode();
 
-    const std::int64_t source = ReadUnitInt(Box("组合框EX_代码来源"), PropertyCurrentItem);
+    const std::int64_t source = ReadUnitInt(ui.Unit("组合框EX_代码来源"), PropertyCurrentItem);
     if (source < kSourcePicture || source > kSourceOther) {
-        ShowNotice("请选择全屏类型！");
+        ShowSystemNotice("请选择全屏类型！", 64, "提示 :");
         return;
     }
-    if (Content("编辑框EX_代码").empty()) {
-        ShowNotice("亲还没输入代码就想有奇迹发生啊！");
+    if (ui.Content("编辑框EX_代码").empty()) {
+        ShowSystemNotice("亲还没输入代码就想有奇迹发生啊！", 64, "提示 :");
         return;
     }
     if (converted == Conversion::PictureUnreadable) {
-        ShowNotice("图片读取失败，请检查图片地址是否正确！");
+        ShowSystemNotice("图片读取失败，请检查图片地址是否正确！", 64, "提示 :");
         return;
     }
     if (converted == Conversion::TableUnreadable) {
-        ShowNotice("无法读取切片表格的宽度和高度，请检查代码！");
+        ShowSystemNotice("无法读取切片表格的宽度和高度，请检查代码！", 64, "提示 :");
         return;
     }
-    const TextValue widthText = Content("编辑框EX_模块宽度");
-    const TextValue heightText = Content("编辑框EX_模块高度");
+    const TextValue widthText = ui.Content("编辑框EX_模块宽度");
+    const TextValue heightText = ui.Content("编辑框EX_模块高度");
     if (heightText == "高度"_gbk || widthText == "宽度"_gbk) {
-        ShowNotice("请设置修改模块宽度和高度！");
+        ShowSystemNotice("请设置修改模块宽度和高度！", 64, "提示 :");
         return;
     }
-    const std::int64_t edition = ReadUnitInt(Box("组合框EX_店铺版本"), PropertyCurrentItem);
+    const std::int64_t edition = ReadUnitInt(ui.Unit("组合框EX_店铺版本"), PropertyCurrentItem);
     // The list always keeps a choice; should it ever lose it, keep the clipboard.
     if (edition < 1 || edition > static_cast<std::int64_t>(kFullScreenEditions.size()))
         return;
@@ -148,7 +134,7 @@ void OnGenerate(const EventArgs&)
     // Widths and heights in template order; the outer block (the first "高度") is
     // lowered by the gap so that the module closes up on what follows it.
     TemplateFill code(Utf8ToGbk(kFullScreenModuleTemplate));
-    const std::int64_t outerHeight = Difference(ConvertToInt(heightText), ConvertToInt(Content("编辑框EX_间隙")));
+    const std::int64_t outerHeight = Difference(ConvertToInt(heightText), ConvertToInt(ui.Content("编辑框EX_间隙")));
     for (int pass = 1; pass <= 3; ++pass) {
         if (pass < 3)
             code.Fill("宽度"_gbk, widthText);
@@ -170,17 +156,17 @@ void OnGenerate(const EventArgs&)
 
     // The message says the code is already on the clipboard.
     SetClipboardText(code.Text());
-    ShowKitMessageBox(Utf8ToGbk(chosen.doneMessage), 0, "提示 :"_gbk);
+    ShowKitNotice(chosen.doneMessage, 0, "提示 :");
 }
 
 void OnClear(const EventArgs&)
 {
-    WriteUnitProperty(Box("编辑框EX_代码"), PropertyContent, TextValue{});
-    WriteUnitProperty(Box("编辑框EX_模块宽度"), PropertyContent, "宽度"_gbk);
-    WriteUnitProperty(Box("编辑框EX_模块高度"), PropertyContent, "高度"_gbk);
+    ui.SetContent("编辑框EX_代码", TextValue{});
+    ui.SetContent("编辑框EX_模块宽度", "宽度"_gbk);
+    ui.SetContent("编辑框EX_模块高度", "高度"_gbk);
 }
 
-void OnHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kFullScreenHelp), 1, "使用说明 :"_gbk); }
+void OnHelp(const EventArgs&) { ShowKitNotice(kFullScreenHelp, 1, "使用说明 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {

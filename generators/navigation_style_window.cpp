@@ -1,6 +1,7 @@
 #include "generators/navigation_style_window.h"
 
 #include "generators/templates/navigation_style_templates.h"
+#include "generators/window_support.h"
 #include "platform/fill.h"
 #include "platform/system.h"
 #include "shell/globals.h"
@@ -15,14 +16,13 @@ namespace {
 
 using Names = std::initializer_list<std::string_view>;
 
-ComponentRef Nav(std::string_view name) { return Unit(NavigationStyleWindow, name); }
-ComponentRef Tabs() { return Nav("选择夹EX1"); }
-ComponentRef FontList() { return Nav("组合框EX_字体选择"); }
+constexpr WindowControls ui{NavigationStyleWindow};
 
-TextValue Content(std::string_view box) { return ReadUnitText(Nav(box), PropertyContent); }
-bool Ticked(std::string_view box) { return ReadUnitInt(Nav(box), PropertyChecked) == 1; }
+ComponentRef Tabs() { return ui.Unit("选择夹EX1"); }
+ComponentRef FontList() { return ui.Unit("组合框EX_字体选择"); }
+
 // A box's leading number, toward zero; out-of-range numbers stop at the 64-bit ends.
-std::int64_t WholeNumber(std::string_view box) { return TruncateToInt64(ConvertToNumber(Content(box))); }
+std::int64_t WholeNumber(std::string_view box) { return TruncateToInt64(ConvertToNumber(ui.Content(box))); }
 
 // The six bar labels; the spare fifth category is never among them.
 const Names kBarLabels{"标签_所有分类", "标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4"};
@@ -101,13 +101,13 @@ const std::array<Picker, 16> kPickers{{
 void ApplyPicker(std::size_t number)
 {
     const Picker& picker = kPickers[number - 1];
-    NavColorValue = static_cast<std::int32_t>(ReadUnitInt(Nav(picker.name), PropertyColor));
+    NavColorValue = static_cast<std::int32_t>(ReadUnitInt(ui.Unit(picker.name), PropertyColor));
     ColorToHexText();
     const bool secondPage = number <= 10 && ReadUnitInt(Tabs(), PropertyCurrentPage) != 1;
     const PickerTargets& targets = secondPage ? picker.page2 : picker.page1;
     for (const auto label : targets.labels)
-        WriteUnitProperty(Nav(label), targets.property, std::int64_t{NavColorValue});
-    WriteUnitProperty(Nav(targets.box), PropertyContent, NavColorText);
+        WriteUnitProperty(ui.Unit(label), targets.property, std::int64_t{NavColorValue});
+    ui.SetContent(targets.box, NavColorText);
 }
 
 void OnNavPicker1Changed(const EventArgs&) { ApplyPicker(1); }
@@ -142,7 +142,7 @@ void OnNavPageChanged(const EventArgs&)
     if (page != 1 && page != 2)
         return;
     for (std::size_t n = 11; n <= 16; ++n)
-        WriteUnitProperty(Nav(kPickers[n - 1].name), PropertyVisible, std::int64_t{page == 2});
+        ui.SetVisible(kPickers[n - 1].name, page == 2);
 }
 
 void OnNavPreviousPage(const EventArgs&)
@@ -164,15 +164,15 @@ void InitNavigationWindow(const EventArgs&)
         handler({});
     // The second-level and sub-category columns start in colours of their own.
     WriteUnitProperty(Tabs(), PropertyCurrentPage, 2);
-    WriteUnitProperty(Nav("颜色选择器1"), PropertyColor, 0x00FFA8FF);
-    WriteUnitProperty(Nav("颜色选择器6"), PropertyColor, 0x00C0C0C0);
+    WriteUnitProperty(ui.Unit("颜色选择器1"), PropertyColor, 0x00FFA8FF);
+    WriteUnitProperty(ui.Unit("颜色选择器6"), PropertyColor, 0x00C0C0C0);
     for (std::size_t n = 1; n <= 10; ++n)
         kPickerHandlers[n - 1]({});
     WriteUnitProperty(Tabs(), PropertyCurrentPage, 1);
     OnNavPageChanged({});
     for (const auto item : kNavFontItems)
         AddComboItem(FontList(), Utf8ToGbk(item));
-    WriteUnitProperty(Nav("标签_类目2"), PropertyBackColor, 0x000080FF);
+    WriteUnitProperty(ui.Unit("标签_类目2"), PropertyBackColor, 0x000080FF);
 }
 
 // The bar's height, and the drop-down columns stacked under it.
@@ -180,13 +180,13 @@ void OnNavBarHeightChanged(const EventArgs&)
 {
     for (const auto label :
          {"标签_所有分类", "标签_首页", "标签_类目1", "标签_类目2", "标签_类目3", "标签_类目4", "标签_类目5"})
-        WriteUnitProperty(Nav(label), PropertyHeight, WholeNumber("编辑框EX_导航高度"));
+        WriteUnitProperty(ui.Unit(label), PropertyHeight, WholeNumber("编辑框EX_导航高度"));
     const auto bottom = [](std::string_view label) {
-        return ReadUnitInt(Nav(label), PropertyTop) + ReadUnitInt(Nav(label), PropertyHeight);
+        return ReadUnitInt(ui.Unit(label), PropertyTop) + ReadUnitInt(ui.Unit(label), PropertyHeight);
     };
     std::string_view above = "标签_所有分类";
     for (const auto label : kFirstLevelColumn) {
-        WriteUnitProperty(Nav(label), PropertyTop, bottom(above));
+        WriteUnitProperty(ui.Unit(label), PropertyTop, bottom(above));
         above = label;
     }
     constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kSameTop{{
@@ -202,20 +202,20 @@ void OnNavBarHeightChanged(const EventArgs&)
         {"标签_子类目3", "标签_一级分类3"},
     }};
     for (const auto& [label, from] : kSameTop)
-        WriteUnitProperty(Nav(label), PropertyTop, ReadUnitInt(Nav(from), PropertyTop));
+        WriteUnitProperty(ui.Unit(label), PropertyTop, ReadUnitInt(ui.Unit(from), PropertyTop));
 }
 
 void OnNavFontSizeChanged(const EventArgs&)
 {
     for (const auto label : kBarLabels)
-        WriteUnitFontField(Nav(label), FontFieldSize, WholeNumber("编辑框EX_字体大小"));
+        WriteUnitFontField(ui.Unit(label), FontFieldSize, WholeNumber("编辑框EX_字体大小"));
 }
 
 void OnNavBoldClicked(const EventArgs&)
 {
-    const std::int64_t bold = Ticked("选择框EX_字体加粗") ? 1 : 0;
+    const std::int64_t bold = ui.Checked("选择框EX_字体加粗") ? 1 : 0;
     for (const auto label : kBarLabels)
-        WriteUnitFontField(Nav(label), FontFieldBold, bold);
+        WriteUnitFontField(ui.Unit(label), FontFieldBold, bold);
 }
 
 void OnNavFontChosen(const EventArgs&)
@@ -223,28 +223,28 @@ void OnNavFontChosen(const EventArgs&)
     const auto item = ReadUnitInt(FontList(), PropertyCurrentItem);
     if (item >= 1 && item <= 3) {
         for (const auto label : kBarLabels)
-            WriteUnitFontField(Nav(label), FontFieldName, Utf8ToGbk(kNavFontItems[static_cast<std::size_t>(item - 1)]));
+            WriteUnitFontField(ui.Unit(label), FontFieldName,
+                               Utf8ToGbk(kNavFontItems[static_cast<std::size_t>(item - 1)]));
         return;
     }
     if (item != 4)
         return;
-    const ComponentRef dialog = Nav("通用对话框1");
+    const ComponentRef dialog = ui.Unit("通用对话框1");
     if (!OpenCommonDialog(dialog)) {
         // A cancel changes nothing; the box shows the bar's face again instead of "其他…".
-        WriteUnitProperty(FontList(), PropertyEditText, ReadUnitFontField(Nav("标签_首页"), FontFieldName));
+        WriteUnitProperty(FontList(), PropertyEditText, ReadUnitFontField(ui.Unit("标签_首页"), FontFieldName));
         return;
     }
     WriteUnitProperty(FontList(), PropertyEditText, ReadUnitText(dialog, PropertyDialogFontName));
-    WriteUnitProperty(Nav("编辑框EX_字体大小"), PropertyContent,
-                      ConvertToText(ReadUnitInt(dialog, PropertyDialogFontSize)));
+    ui.SetContent("编辑框EX_字体大小", ConvertToText(ReadUnitInt(dialog, PropertyDialogFontSize)));
     for (const auto label : kBarLabels)
-        WriteUnitFontField(Nav(label), FontFieldName, ReadUnitText(FontList(), PropertyEditText));
+        WriteUnitFontField(ui.Unit(label), FontFieldName, ReadUnitText(FontList(), PropertyEditText));
     for (const auto label : kBarLabels)
-        WriteUnitProperty(Nav(label), PropertyBackColor, ReadUnitInt(dialog, PropertyDialogColor));
+        WriteUnitProperty(ui.Unit(label), PropertyBackColor, ReadUnitInt(dialog, PropertyDialogColor));
     NavColorValue = static_cast<std::int32_t>(ReadUnitInt(dialog, PropertyDialogColor));
     ColorToHexText();
-    WriteUnitProperty(Nav("编辑框EX_背景颜色"), PropertyContent, NavColorText);
-    WriteUnitProperty(Nav("选择框EX_字体加粗"), PropertyChecked, ReadUnitInt(dialog, PropertyDialogBold));
+    ui.SetContent("编辑框EX_背景颜色", NavColorText);
+    ui.SetChecked("选择框EX_字体加粗", ReadUnitInt(dialog, PropertyDialogBold) != 0);
     OnNavBoldClicked({});
     OnNavFontSizeChanged({});
 }
@@ -252,10 +252,10 @@ void OnNavFontChosen(const EventArgs&)
 // The triangle's two bytes become two spaces and back: the captions keep their lengths.
 void OnNavTriangleClicked(const EventArgs&)
 {
-    const bool remove = Ticked("选择框EX_类目右侧小三角");
-    WriteUnitProperty(Nav("标签_所有分类"), PropertyCaption,
+    const bool remove = ui.Checked("选择框EX_类目右侧小三角");
+    WriteUnitProperty(ui.Unit("标签_所有分类"), PropertyCaption,
                       Utf8ToGbk(remove ? kNavAllCategoriesPlain : kNavAllCategoriesCaption));
-    WriteUnitProperty(Nav("标签_类目2"), PropertyCaption,
+    WriteUnitProperty(ui.Unit("标签_类目2"), PropertyCaption,
                       Utf8ToGbk(remove ? kNavCategory2Plain : kNavCategory2Caption));
 }
 
@@ -265,25 +265,26 @@ void OnNavHideAllCategoriesClicked(const EventArgs&)
 {
     const auto shift = [](std::int64_t by) {
         for (const auto label : kShiftedLabels)
-            WriteUnitProperty(Nav(label), PropertyLeft, ReadUnitInt(Nav(label), PropertyLeft) + by);
+            WriteUnitProperty(ui.Unit(label), PropertyLeft, ReadUnitInt(ui.Unit(label), PropertyLeft) + by);
     };
-    if (Ticked("选择框EX_隐藏所有分类")) {
+    if (ui.Checked("选择框EX_隐藏所有分类")) {
         for (const auto label : kAllCategoriesColumns)
-            WriteUnitProperty(Nav(label), PropertyVisible, 0);
-        WriteUnitProperty(Nav("标签_所有分类"), PropertyVisible, 0);
-        WriteUnitProperty(Nav("标签_类目5"), PropertyVisible, 1);
-        WriteUnitProperty(Nav("标签_类目5"), PropertyBackColor, ReadUnitInt(Nav("标签_类目4"), PropertyBackColor));
+            ui.SetVisible(label, false);
+        ui.SetVisible("标签_所有分类", false);
+        ui.SetVisible("标签_类目5", true);
+        WriteUnitProperty(ui.Unit("标签_类目5"), PropertyBackColor,
+                          ReadUnitInt(ui.Unit("标签_类目4"), PropertyBackColor));
         shift(-150);
     } else {
-        WriteUnitProperty(Nav("标签_类目5"), PropertyVisible, 0);
-        WriteUnitProperty(Nav("标签_所有分类"), PropertyVisible, 1);
+        ui.SetVisible("标签_类目5", false);
+        ui.SetVisible("标签_所有分类", true);
         for (const auto label : kAllCategoriesColumns)
-            WriteUnitProperty(Nav(label), PropertyVisible, 1);
+            ui.SetVisible(label, true);
         shift(150);
     }
 }
 
-void ShowNavigationHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kNavHelp), 0, Utf8ToGbk(kNavHelpTitle)); }
+void ShowNavigationHelp(const EventArgs&) { ShowKitNotice(kNavHelp, 0, kNavHelpTitle); }
 
 // One placeholder word filled `times` times from the same byte position with the same value.
 void FillTimes(TemplateFill& css, std::string_view utf8Word, std::int64_t from, int times, std::string_view value)
@@ -332,26 +333,26 @@ constexpr std::array<ColourFill, 25> kColourFills{{
 void GenerateNavigationCss(const EventArgs&)
 {
     TemplateFill css(Utf8ToGbk(kNavigationCssTemplate));
-    FillTimes(css, "导航高", 220, 2, Content("编辑框EX_导航高度"));
-    FillTimes(css, "字号", 300, 1, Content("编辑框EX_字体大小"));
+    FillTimes(css, "导航高", 220, 2, ui.Content("编辑框EX_导航高度"));
+    FillTimes(css, "字号", 300, 1, ui.Content("编辑框EX_字体大小"));
     FillTimes(css, "字体", 400, 1, ReadUnitText(FontList(), PropertyEditText));
     for (const auto& fill : kColourFills)
-        FillTimes(css, fill.word, fill.from, fill.times, Content(fill.box));
+        FillTimes(css, fill.word, fill.from, fill.times, ui.Content(fill.box));
 
     // The popup icons sit half the bar's height less 4 px down.
-    const std::int64_t margin = TruncateToInt64(ConvertToNumber(Content("编辑框EX_导航高度")) / 2 - 4);
+    const std::int64_t margin = TruncateToInt64(ConvertToNumber(ui.Content("编辑框EX_导航高度")) / 2 - 4);
     FillTimes(css, "外边距", 500, 2, ConvertToText(margin));
-    FillTimes(css, "菜单高", 500, 1, Content("编辑框EX_下拉菜单高度"));
-    const std::string_view weight = Ticked("选择框EX_字体加粗") ? kNavWeightBold : kNavWeightNormal;
+    FillTimes(css, "菜单高", 500, 1, ui.Content("编辑框EX_下拉菜单高度"));
+    const std::string_view weight = ui.Checked("选择框EX_字体加粗") ? kNavWeightBold : kNavWeightNormal;
     FillTimes(css, "粗细", 300, 1, weight);
     FillTimes(css, "粗细", 400, 1, weight);
-    FillTimes(css, "去掉小三角", 1000, 1, Ticked("选择框EX_类目右侧小三角") ? kRemoveTriangleRule : "");
-    FillTimes(css, "进入特效", 1000, 1, Ticked("选择框EX_鼠标进入特效") ? kEntryEffectRules : "");
-    const TextValue border = Ticked("选择框EX_下拉菜单边框色")
-                                 ? JoinTexts({kNavBorderPrefix, Content("编辑框EX_下拉菜单边框色")})
+    FillTimes(css, "去掉小三角", 1000, 1, ui.Checked("选择框EX_类目右侧小三角") ? kRemoveTriangleRule : "");
+    FillTimes(css, "进入特效", 1000, 1, ui.Checked("选择框EX_鼠标进入特效") ? kEntryEffectRules : "");
+    const TextValue border = ui.Checked("选择框EX_下拉菜单边框色")
+                                 ? JoinTexts({kNavBorderPrefix, ui.Content("编辑框EX_下拉菜单边框色")})
                                  : TextValue(kNavNoBorder);
     FillTimes(css, "下拉菜单", 1000, 4, border);
-    FillTimes(css, "隐藏所有分类", 2000, 1, Ticked("选择框EX_隐藏所有分类") ? kHideAllCategoriesRule : "");
+    FillTimes(css, "隐藏所有分类", 2000, 1, ui.Checked("选择框EX_隐藏所有分类") ? kHideAllCategoriesRule : "");
     SetClipboardText(css.Text());
 }
 
@@ -378,13 +379,6 @@ std::vector<HandlerBinding> Handlers()
 
 }  // namespace
 
-void ColorToHexText()
-{
-    const ByteSet rgb = ConvertToBytes(static_cast<std::uint32_t>(NavColorValue));
-    NavColorText = FormatHexText(std::int64_t{rgb[0]} * 65536 + std::int64_t{rgb[1]} * 256 + rgb[2]);
-    while (GetTextLength(NavColorText) < 6)
-        NavColorText = ReplaceTextAt(NavColorText, 1, 0, "0");
-    NavColorText = ReplaceTextAt(NavColorText, 1, 0, "#");
-}
+void ColorToHexText() { NavColorText = HexColorFromBgr(NavColorValue); }
 
 const WindowClass NavigationStyleWindow{"NavigationStyleWindow", "layouts/navigation_style.json", Handlers};

@@ -1,8 +1,8 @@
 #include "generators/service_center_module_window.h"
 
 #include "generators/fetch_favorite_link.h"
-#include "generators/select_all_text.h"
 #include "generators/templates/service_center_module_templates.h"
+#include "generators/window_support.h"
 #include "platform/files.h"
 #include "platform/fill.h"
 #include "platform/http.h"
@@ -29,35 +29,24 @@ constexpr std::int64_t AccountTag(std::int64_t row) { return 2 * row; }
 constexpr std::int64_t FixedFieldTag(std::int64_t field) { return 1 - 2 * field; }
 constexpr std::int64_t RowLabelTag(std::int64_t row) { return 100 + row; }
 
-// The settings: section "客服中心" of config.ini in the run directory.
-TextValue SettingsFile() { return GetRunDirectory() + "\\config.ini"; }
+// The settings: section "客服中心" of the settings file.
 TextValue SettingsSection() { return "客服中心"_gbk; }
 // "客服昵称" + N and "旺旺账号" + N: the keys of row N.
 TextValue NicknameKey(std::int64_t row) { return "客服昵称"_gbk + ConvertToText(row); }
 TextValue AccountKey(std::int64_t row) { return "旺旺账号"_gbk + ConvertToText(row); }
 
-ComponentRef Unit(std::string_view name) { return platform::Unit(ServiceCenterModuleWindow, name); }
+constexpr WindowControls ui{ServiceCenterModuleWindow};
 
-ComponentRef BoxByTag(std::int64_t tag)
-{
-    return GetComponentByTag(ServiceCenterModuleWindow, tag, ControlKind::EditBox);
-}
-
-ComponentRef LabelByTag(std::int64_t tag)
-{
-    return GetComponentByTag(ServiceCenterModuleWindow, tag, ControlKind::Label);
-}
-
-TextValue BoxText(std::int64_t tag) { return ReadUnitText(BoxByTag(tag), PropertyContent); }
-
-TextValue Content(std::string_view name) { return ReadUnitText(Unit(name), PropertyContent); }
+ComponentRef BoxByTag(std::int64_t tag) { return ui.ByTag(tag, ControlKind::EditBox); }
+ComponentRef LabelByTag(std::int64_t tag) { return ui.ByTag(tag, ControlKind::Label); }
+TextValue BoxText(std::int64_t tag) { return Content(BoxByTag(tag)); }
 
 // A copy of the layout control `name`, made visible when asked, with its own tag.
 ComponentRef CopyWithTag(std::string_view name, std::int64_t tag, bool visible)
 {
-    ServiceCenterRowSource = Unit(name);
+    ServiceCenterRowSource = ui.Unit(name);
     ServiceCenterLastRow = CopyComponent(ServiceCenterRowSource);
-    WriteUnitProperty(ServiceCenterLastRow, PropertyVisible, visible ? 1 : 0);
+    SetVisible(ServiceCenterLastRow, visible);
     WriteUnitProperty(ServiceCenterLastRow, PropertyTag, ConvertToText(tag));
     return ServiceCenterLastRow;
 }
@@ -68,7 +57,7 @@ void AppendRow()
 {
     const std::int32_t n = ++ServiceRowCount;
     const ComponentRef nickname = CopyWithTag("编辑框EX_客服1", NicknameTag(n), true);
-    WriteUnitProperty(nickname, PropertyContent, "客服"_gbk);
+    SetContent(nickname, "客服"_gbk);
     WriteUnitProperty(nickname, PropertyTop, 25 * n + 190);
     WriteUnitProperty(nickname, PropertyLeft, 218);
     const ComponentRef account = CopyWithTag("编辑框EX_旺旺1", AccountTag(n), true);
@@ -95,7 +84,7 @@ bool RemoveLastRow()
 // the first, at most kMostRows; none when the section has no first row.
 std::int32_t SavedRows()
 {
-    const TextValue file = SettingsFile();
+    const TextValue file = SettingsFilePath();
     const TextValue section = SettingsSection();
     std::int32_t rows = 0;
     while (rows < kMostRows && IniKeyExists(file, section, NicknameKey(rows + 1)))
@@ -119,14 +108,14 @@ void InitServiceCenterWindow(const EventArgs&)
             AppendRow();
     }
     // Every box takes its saved text, the empty text when there is none.
-    const TextValue file = SettingsFile();
+    const TextValue file = SettingsFilePath();
     const TextValue section = SettingsSection();
     for (std::int64_t n = 1; n <= ServiceRowCount; ++n) {
-        WriteUnitProperty(BoxByTag(NicknameTag(n)), PropertyContent, ReadIniValue(file, section, NicknameKey(n)));
-        WriteUnitProperty(BoxByTag(AccountTag(n)), PropertyContent, ReadIniValue(file, section, AccountKey(n)));
+        SetContent(BoxByTag(NicknameTag(n)), ReadIniValue(file, section, NicknameKey(n)));
+        SetContent(BoxByTag(AccountTag(n)), ReadIniValue(file, section, AccountKey(n)));
     }
     for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
-        WriteUnitProperty(BoxByTag(FixedFieldTag(j)), PropertyContent, ReadIniValue(file, section, ServiceKeyNames[j]));
+        SetContent(BoxByTag(FixedFieldTag(j)), ReadIniValue(file, section, ServiceKeyNames[j]));
 }
 
 void DeleteServicePictures(const EventArgs&)
@@ -146,12 +135,12 @@ void AddServiceRow(const EventArgs&)
 void DeleteServiceRow(const EventArgs&)
 {
     if (!RemoveLastRow())
-        ShowKitMessageBox(Utf8ToGbk(kServiceLastRowMessage), 48, "告警 :"_gbk);
+        ShowKitNotice(kServiceLastRowMessage, 48, "告警 :");
 }
 
 void SaveServiceSettings(const EventArgs&)
 {
-    const TextValue file = SettingsFile();
+    const TextValue file = SettingsFilePath();
     const TextValue section = SettingsSection();
     {
         // Up to a hundred keys: one write of the file, not one a key.
@@ -189,10 +178,10 @@ void PreviewServiceCenter(const EventArgs&)
     for (std::int64_t i = 1; i <= last; ++i)
         WriteUnitProperty(LabelByTag(97 + i), PropertyCaption, BoxText(2 * i - 7));
 
-    const ByteSet favorite = DownloadPicture(Content("编辑框EX1"), "temp_image1.gif");
-    const ByteSet title = DownloadPicture(Content("编辑框EX2"), "temp_image2.gif");
-    WriteUnitProperty(Unit("图片框EX_店铺收藏"), PropertyPicture, favorite);
-    WriteUnitProperty(Unit("图片框EX_客服中心"), PropertyPicture, title);
+    const ByteSet favorite = DownloadPicture(ui.Content("编辑框EX1"), "temp_image1.gif");
+    const ByteSet title = DownloadPicture(ui.Content("编辑框EX2"), "temp_image2.gif");
+    WriteUnitProperty(ui.Unit("图片框EX_店铺收藏"), PropertyPicture, favorite);
+    WriteUnitProperty(ui.Unit("图片框EX_客服中心"), PropertyPicture, title);
 }
 
 // One service row's code: its nickname and, in both addresses, its account.
@@ -220,22 +209,22 @@ void GenerateServiceCenterCode(const EventArgs&)
     for (std::int64_t n = 1; n <= rows; ++n)
         code.Fill("和我联系"_gbk, RowCode(n) + "\r\n", 1, 0);
     code.Fill("和我联系"_gbk, "");
-    code.Fill("收藏链接"_gbk, FetchFavoriteLink(Content("编辑框EX3")));
+    code.Fill("收藏链接"_gbk, FetchFavoriteLink(ui.Content("编辑框EX3")));
 
     SetClipboardText(code.Text());
-    ShowKitMessageBox(Utf8ToGbk(kServiceDoneMessage), 64, "提示 :"_gbk);
+    ShowKitNotice(kServiceDoneMessage, 64, "提示 :");
 }
 
 // Fetches the shop page again on every click; no page or no address opens nothing.
-void OpenServiceFavoriteLink(const EventArgs&) { OpenUrl(FetchFavoriteLink(Content("编辑框EX3"))); }
+void OpenServiceFavoriteLink(const EventArgs&) { OpenUrl(FetchFavoriteLink(ui.Content("编辑框EX3"))); }
 
 void UseStockPictures(const EventArgs&)
 {
-    WriteUnitProperty(Unit("编辑框EX1"), PropertyContent, ResourceDataAddress(kServiceFavoritePicture));
-    WriteUnitProperty(Unit("编辑框EX2"), PropertyContent, ResourceDataAddress(kServiceTitlePicture));
+    ui.SetContent("编辑框EX1", ResourceDataAddress(kServiceFavoritePicture));
+    ui.SetContent("编辑框EX2", ResourceDataAddress(kServiceTitlePicture));
 }
 
-void ShowServiceCenterHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kServiceCenterHelp), 0, "使用帮助 :"_gbk); }
+void ShowServiceCenterHelp(const EventArgs&) { ShowKitNotice(kServiceCenterHelp, 0, "使用帮助 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {
@@ -250,8 +239,8 @@ std::vector<HandlerBinding> Handlers()
         {"图片框EX_店铺收藏", EventLeftButtonDown, OpenServiceFavoriteLink},
         {"按钮EX_使用使用左图", EventClicked, UseStockPictures},
         {"按钮EX_使用说明", EventClicked, ShowServiceCenterHelp},
-        {"编辑框EX1", EventLeftButtonDown, [](const EventArgs&) { SelectAllText(Unit("编辑框EX1")); }},
-        {"编辑框EX2", EventLeftButtonDown, [](const EventArgs&) { SelectAllText(Unit("编辑框EX2")); }},
+        {"编辑框EX1", EventLeftButtonDown, [](const EventArgs&) { SelectAllText(ui.Unit("编辑框EX1")); }},
+        {"编辑框EX2", EventLeftButtonDown, [](const EventArgs&) { SelectAllText(ui.Unit("编辑框EX2")); }},
     };
 }
 

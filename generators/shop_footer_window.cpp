@@ -2,6 +2,7 @@
 
 #include "generators/fetch_favorite_link.h"
 #include "generators/templates/shop_footer_templates.h"
+#include "generators/window_support.h"
 #include "platform/files.h"
 #include "platform/fill.h"
 #include "platform/ini.h"
@@ -20,40 +21,39 @@ constexpr int kFirstField = 101;
 constexpr int kFieldCount = 24;
 constexpr int kShopAddressField = 106;
 
-TextValue SettingsFile() { return GetRunDirectory() + "\\config.ini"; }
+constexpr WindowControls ui{ShopFooterWindow};
+
 TextValue Section() { return "店铺尾页"_gbk; }
 TextValue Key(int n) { return "类目"_gbk + ConvertToText(n); }
 
-ComponentRef Field(int tag) { return GetComponentByTag(ShopFooterWindow, tag, ControlKind::EditBox); }
-TextValue FieldText(int tag) { return ReadUnitText(Field(tag), PropertyContent); }
+ComponentRef Field(int tag) { return ui.ByTag(tag, ControlKind::EditBox); }
+TextValue FieldText(int tag) { return Content(Field(tag)); }
 
 void OnPreview(const EventArgs&)
 {
     for (int i = 1; i <= 5; ++i) {
         const std::string n = std::to_string(i);
-        WriteUnitProperty(Unit(ShopFooterWindow, "透明标签" + n), PropertyCaption,
-                          ReadUnitText(Unit(ShopFooterWindow, "编辑框EX" + n), PropertyContent));
+        WriteUnitProperty(ui.Unit("透明标签" + n), PropertyCaption, ui.Content("编辑框EX" + n));
     }
     for (int i = 1; i <= 12; ++i)
-        WriteUnitProperty(GetComponentByTag(ShopFooterWindow, 10 + i, ControlKind::Label), PropertyCaption,
-                          FieldText(110 + i));
+        WriteUnitProperty(ui.ByTag(10 + i, ControlKind::Label), PropertyCaption, FieldText(110 + i));
 }
 
 // The section counts as saved once "类目1" is there, even empty: a user who empties the
 // first name keeps the other 23 texts instead of getting the defaults back.
 void OnLoad(const EventArgs& args)
 {
-    const TextValue file = SettingsFile();
+    const TextValue file = SettingsFilePath();
     if (!IniKeyExists(file, Section(), Key(1)))
         return;
     for (int n = 1; n <= kFieldCount; ++n)
-        WriteUnitProperty(Field(kFirstField - 1 + n), PropertyContent, ReadIniValue(file, Section(), Key(n)));
+        SetContent(Field(kFirstField - 1 + n), ReadIniValue(file, Section(), Key(n)));
     OnPreview(args);
 }
 
 void OnSave(const EventArgs&)
 {
-    const TextValue file = SettingsFile();
+    const TextValue file = SettingsFilePath();
     const IniWriteBatch batch(file);  // the 24 keys in one write of the file
     for (int n = 1; n <= kFieldCount; ++n)
         WriteIniValue(file, Section(), Key(n), FieldText(kFirstField - 1 + n));

@@ -1,6 +1,7 @@
 #include "generators/super_service_module_window.h"
 
 #include "generators/templates/super_service_module_templates.h"
+#include "generators/window_support.h"
 #include "platform/fill.h"
 #include "platform/http.h"
 #include "platform/resources.h"
@@ -32,25 +33,10 @@ constexpr std::int64_t kPartnerGap = 44;
 // Where 添加 puts a Wangwang picture beside its label.
 constexpr std::int64_t kAddedPictureGap = 42;
 
-ComponentRef Box(std::string_view name) { return Unit(SuperServiceModuleWindow, name); }
+constexpr WindowControls ui{SuperServiceModuleWindow};
 
-TextValue Content(std::string_view name) { return ReadUnitText(Box(name), PropertyContent); }
-
-bool Checked(std::string_view name) { return ReadUnitInt(Box(name), PropertyChecked) != 0; }
-
-void SetVisible(ComponentRef c, bool visible) { WriteUnitProperty(c, PropertyVisible, std::int64_t{visible}); }
-
-ComponentRef PictureByTag(std::int64_t tag)
-{
-    return GetComponentByTag(SuperServiceModuleWindow, tag, ControlKind::PictureBox);
-}
-
-ComponentRef LabelByTag(std::int64_t tag)
-{
-    return GetComponentByTag(SuperServiceModuleWindow, tag, ControlKind::Label);
-}
-
-void Notice(std::string_view utf8) { ShowKitMessageBox(Utf8ToGbk(utf8), 64, "提示 :"_gbk); }
+ComponentRef PictureByTag(std::int64_t tag) { return ui.ByTag(tag, ControlKind::PictureBox); }
+ComponentRef LabelByTag(std::int64_t tag) { return ui.ByTag(tag, ControlKind::Label); }
 
 // How far right of the first the n-th place of the row stands (n = 1..8): groups of
 // four, two and two, 72 pixels apart within a group and 110 between groups.
@@ -76,11 +62,11 @@ void OnCreated(const EventArgs&)
     LinkAddresses.Clear();
 }
 
-void OnHelp(const EventArgs&) { ShowKitMessageBox(Utf8ToGbk(kBannerHelp), 0, "使用说明 :"_gbk); }
+void OnHelp(const EventArgs&) { ShowKitNotice(kBannerHelp, 0, "使用说明 :"); }
 
 void OnBasePictureChanged(const EventArgs&)
 {
-    WriteUnitProperty(Box("图片框EX_底图"), PropertyPicture, HttpReadFile(Content("编辑框EX_底图")));
+    WriteUnitProperty(ui.Unit("图片框EX_底图"), PropertyPicture, HttpReadFile(ui.Content("编辑框EX_底图")));
 }
 
 // ---- Avatar slots ----
@@ -140,10 +126,10 @@ void FillAvatarStyle(AvatarStyle style)
 
 void OnAvatarTemplate(const EventArgs&)
 {
-    const ComponentRef first = Box("图片框EX_头像");
-    if (Checked("选择框EX_系统头像")) {
-        SetVisible(Box("分组框EX1"), true);
-        SetVisible(Box("标签EX_提示"), false);
+    const ComponentRef first = ui.Unit("图片框EX_头像");
+    if (ui.Checked("选择框EX_系统头像")) {
+        ui.SetVisible("分组框EX1", true);
+        ui.SetVisible("标签EX_提示", false);
         SetVisible(first, true);
         // Slots 2 to 8 laid out from slot 1's place, wherever it has been dragged.
         for (std::int64_t i = 1; i < kSlots; ++i) {
@@ -156,8 +142,8 @@ void OnAvatarTemplate(const EventArgs&)
         // Whatever style radio shows.
         FillAvatarStyle(AvatarStyle::Beauties);
     } else {
-        SetVisible(Box("标签EX_提示"), true);
-        SetVisible(Box("分组框EX1"), false);
+        ui.SetVisible("标签EX_提示", true);
+        ui.SetVisible("分组框EX1", false);
         SetVisible(first, false);
         for (std::int64_t i = 1; i < kSlots; ++i) {
             CurrentPicture = PictureByTag(kSlotTags + 1 + i);
@@ -222,11 +208,11 @@ void DragElement(std::int64_t highest, std::int64_t lowest, Partner partner)
 
 void SetInputMode(bool links)
 {
-    WriteUnitProperty(Box("标签EX_客服昵称"), PropertyCaption, links ? "链接地址："_gbk : "客服昵称："_gbk);
-    SetVisible(Box("标签EX_旺旺账号"), !links);
-    SetVisible(Box("编辑框EX_昵称"), !links);
-    SetVisible(Box("编辑框EX_账号"), !links);
-    SetVisible(Box("编辑框EX_链接地址"), links);
+    WriteUnitProperty(ui.Unit("标签EX_客服昵称"), PropertyCaption, links ? "链接地址："_gbk : "客服昵称："_gbk);
+    ui.SetVisible("标签EX_旺旺账号", !links);
+    ui.SetVisible("编辑框EX_昵称", !links);
+    ui.SetVisible("编辑框EX_账号", !links);
+    ui.SetVisible("编辑框EX_链接地址", links);
 }
 
 // ---- Adding, deleting, generating ----
@@ -234,14 +220,14 @@ void SetInputMode(bool links)
 void AddLink()
 {
     if (LinkCount >= kMostLinks) {
-        Notice(kBannerTooManyLinks);
+        ShowKitNotice(kBannerTooManyLinks, 64, "提示 :");
         return;
     }
     ++LinkCount;
     const std::int64_t m = LinkCount;
     LinkAddresses.Resize(static_cast<std::size_t>(m));
-    LinkAddresses[m] = Content("编辑框EX_链接地址");
-    CurrentPicture = CopyComponent(Box("图片框EX_链接"));
+    LinkAddresses[m] = ui.Content("编辑框EX_链接地址");
+    CurrentPicture = CopyComponent(ui.Unit("图片框EX_链接"));
     WriteUnitProperty(CurrentPicture, PropertyTag, ConvertToText(kLinkTags + m));
     WriteUnitProperty(CurrentPicture, PropertyLeft, 0);
     WriteUnitProperty(CurrentPicture, PropertyTop, 35);
@@ -252,19 +238,19 @@ void AddLink()
 void AddWangwang()
 {
     if (WangwangCount >= kMostWangwang) {
-        Notice(kBannerTooManyWangwang);
+        ShowKitNotice(kBannerTooManyWangwang, 64, "提示 :");
         return;
     }
     ++WangwangCount;
     const std::int64_t n = WangwangCount;
     WangwangAccounts.Resize(static_cast<std::size_t>(n));
-    WangwangAccounts[n] = Content("编辑框EX_账号");
-    CurrentPicture = CopyComponent(Box(Checked("单选框EX_风格1") ? "图片框EX_风格1" : "图片框EX_风格2"));
-    const ComponentRef source = Box("标签EX_昵称");
+    WangwangAccounts[n] = ui.Content("编辑框EX_账号");
+    CurrentPicture = CopyComponent(ui.Unit(ui.Checked("单选框EX_风格1") ? "图片框EX_风格1" : "图片框EX_风格2"));
+    const ComponentRef source = ui.Unit("标签EX_昵称");
     CurrentLabel = CopyComponent(source);
 
     SetVisible(CurrentLabel, true);
-    WriteUnitProperty(CurrentLabel, PropertyCaption, Content("编辑框EX_昵称"));
+    WriteUnitProperty(CurrentLabel, PropertyCaption, ui.Content("编辑框EX_昵称"));
     WriteUnitProperty(CurrentLabel, PropertyTop, ReadUnitInt(source, PropertyTop));
     WriteUnitProperty(CurrentLabel, PropertyTag, ConvertToText(kNicknameLabelTags + n));
     WriteUnitProperty(CurrentPicture, PropertyTag, ConvertToText(kWangwangPictureTags + n));
@@ -281,7 +267,7 @@ void AddWangwang()
 
 void AddBannerElement(const EventArgs&)
 {
-    if (Checked("单选框EX_链接"))
+    if (ui.Checked("单选框EX_链接"))
         AddLink();
     else
         AddWangwang();
@@ -314,11 +300,11 @@ TextValue CodeLeft(ComponentRef c) { return ConvertToText(ReadUnitInt(c, Propert
 void GenerateBannerCode(const EventArgs&)
 {
     if (WangwangCount == 0) {
-        Notice(kBannerNoWangwang);
+        ShowKitNotice(kBannerNoWangwang, 64, "提示 :");
         return;
     }
     TextValue code = Utf8ToGbk(kBannerFrameTemplate);
-    if (Checked("选择框EX_系统头像")) {
+    if (ui.Checked("选择框EX_系统头像")) {
         for (std::int64_t i = 1; i <= kSlots; ++i) {
             CurrentPicture = PictureByTag(kSlotTags + i);
             TemplateFill piece(Utf8ToGbk(kBannerAvatarTemplate));
@@ -358,9 +344,9 @@ void GenerateBannerCode(const EventArgs&)
     }
     // The frame stands first, so the first "底图地址" is its own.
     TemplateFill whole(std::move(code));
-    whole.Fill("底图地址"_gbk, Content("编辑框EX_底图"));
+    whole.Fill("底图地址"_gbk, ui.Content("编辑框EX_底图"));
     SetClipboardText(whole.Text() + "</div>");
-    Notice(kBannerCodeCopied);
+    ShowKitNotice(kBannerCodeCopied, 64, "提示 :");
 }
 
 std::vector<HandlerBinding> Handlers()

@@ -146,6 +146,8 @@ void SetRunDirectoryForTests(TextValue dir)
     }
 }
 
+TextValue SettingsFilePath() { return GetRunDirectory() + "\\config.ini"; }
+
 std::string ToNativePath(std::string_view path)
 {
     if (path.empty() || path.find('\0') != std::string_view::npos)

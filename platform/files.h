@@ -20,6 +20,8 @@ namespace platform {
 TextValue GetRunDirectory();
 // Makes GetRunDirectory() answer `dir` (GBK); an empty text restores the real one.
 void SetRunDirectoryForTests(TextValue dir);
+// The program's settings file: config.ini in the run directory.
+TextValue SettingsFilePath();
 
 // The file system's name (UTF-8, "/" separators) of a program path; empty when the
 // path is empty or holds a zero byte.

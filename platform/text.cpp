@@ -313,6 +313,18 @@ TextValue JoinTexts(std::initializer_list<std::string_view> parts)
     return out;
 }
 
+bool IsUnsignedDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsSignedDigits(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return IsUnsignedDigits(text);
+}
+
 int CompareTexts(std::string_view a, std::string_view b, bool ignoreCase)
 {
     const std::size_t n = std::min(a.size(), b.size());
@@ -529,6 +541,18 @@ TextValue FormatHexText(std::int64_t n)
         if (c >= 'a' && c <= 'f')
             c = static_cast<char>(c - 'a' + 'A');
     return out;
+}
+
+TextValue HexColorFromBgr(std::int64_t colour)
+{
+    const ByteSet rgb = ConvertToBytes(static_cast<std::uint32_t>(colour));
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    TextValue text = "#";
+    for (int i = 0; i < 3; ++i) {
+        text += kDigits[rgb[static_cast<std::size_t>(i)] >> 4];
+        text += kDigits[rgb[static_cast<std::size_t>(i)] & 0xF];
+    }
+    return text;
 }
 
 std::int64_t AndBits(std::int64_t a, std::int64_t b) { return a & b; }

@@ -51,6 +51,10 @@ std::vector<TextValue> SplitText(std::string_view text, std::string_view delimit
 // Without leading and trailing ASCII spaces and full-width spaces (A1 A1).
 TextValue TrimBothEnds(std::string_view text);
 TextValue JoinTexts(std::initializer_list<std::string_view> parts);
+// One or more ASCII digits and nothing else: "580", "007"; not "", "+5", " 5", "５".
+bool IsUnsignedDigits(std::string_view text);
+// As IsUnsignedDigits after at most one leading "+" or "-": "580", "+5", "-300"; not "-".
+bool IsSignedDigits(std::string_view text);
 // Byte-wise comparison: negative, 0 or positive.
 int CompareTexts(std::string_view a, std::string_view b, bool ignoreCase = false);
 
@@ -70,6 +74,9 @@ ByteSet ConvertToBytes(std::uint32_t colour);
 std::int64_t TruncateToInt64(double value);
 // Upper-case hexadecimal digits without leading zeros or prefix.
 TextValue FormatHexText(std::int64_t n);
+// "#RRGGBB" of a 0x00BBGGRR colour: red first, two upper-case hexadecimal digits a
+// component. Only the low 24 bits count; a top byte or a sign is ignored.
+TextValue HexColorFromBgr(std::int64_t colour);
 std::int64_t AndBits(std::int64_t a, std::int64_t b);
 std::int64_t ComputeRemainder(std::int64_t a, std::int64_t b);
 

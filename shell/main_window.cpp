@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "generators/window_support.h"
 #include "platform/controls.h"
 #include "platform/resources.h"
 #include "platform/system.h"
@@ -61,14 +62,16 @@ constexpr std::array<LinkLabel, kLinkLabelCount> kLinkLabels{{
     {"标签EX24", "https://bbs.taobao.com/catalog/424025.htm"},
 }};
 
+constexpr WindowControls ui{MainWindow};
+
 void OnCreated(const EventArgs&)
 {
     for (std::int64_t tag = 1; tag <= kLinkLabelCount; ++tag) {
-        auto label = GetComponentByTag(MainWindow, tag, ControlKind::Label);
+        auto label = ui.ByTag(tag, ControlKind::Label);
         auto argb = tag < 4 ? ArgbFromBgr(0xFF8080, 50) : ArgbFromBgr(0x80A080, 30);
         WriteUnitProperty(label, PropertyBackColorArgb, argb);
     }
-    WriteUnitProperty(Unit(MainWindow, "窗口EX1"), PropertyIcon, ResourceBytes("pictures/app_icon.ico"));
+    WriteUnitProperty(ui.Unit("窗口EX1"), PropertyIcon, ResourceBytes("pictures/app_icon.ico"));
 }
 
 void OnCaptionButton(const EventArgs& args)
@@ -80,7 +83,7 @@ void OnCaptionButton(const EventArgs& args)
     ShowPopupMenu(MainWindow, "设置", x, y);
 }
 
-void ShowPage(std::int64_t page) { WriteUnitProperty(Unit(MainWindow, "选择夹EX1"), PropertyCurrentPage, page); }
+void ShowPage(std::int64_t page) { WriteUnitProperty(ui.Unit("选择夹EX1"), PropertyCurrentPage, page); }
 
 void OnCheckUpdate(const EventArgs&) { ShowMessageBox(MainWindowNewsMessage(), 64, ""); }
 

@@ -1,5 +1,6 @@
 #include "utilities/image_address_replacer_window.h"
 
+#include "generators/window_support.h"
 #include "platform/system.h"
 
 #include <cstdint>
@@ -10,8 +11,10 @@ using namespace platform;
 
 namespace {
 
-ComponentRef TableBox() { return Unit(ImageAddressReplacerWindow, "编辑框EX1"); }
-ComponentRef AddressBox() { return Unit(ImageAddressReplacerWindow, "编辑框EX2"); }
+constexpr WindowControls ui{ImageAddressReplacerWindow};
+
+ComponentRef TableBox() { return ui.Unit("编辑框EX1"); }
+ComponentRef AddressBox() { return ui.Unit("编辑框EX2"); }
 
 // Every address of the box: from an "http://" up to, not including, the first ".gif"
 // after it; whatever stands between addresses is skipped. An "http://" with no ".gif"
@@ -78,14 +81,14 @@ TextValue RewriteTable(std::string_view table, const std::vector<TextValue>& add
 
 void ReplaceImageAddresses(const EventArgs&)
 {
-    const auto addresses = CollectAddresses(ReadUnitText(AddressBox(), PropertyContent));
-    SetClipboardText(RewriteTable(ReadUnitText(TableBox(), PropertyContent), addresses));
+    const auto addresses = CollectAddresses(Content(AddressBox()));
+    SetClipboardText(RewriteTable(Content(TableBox()), addresses));
 }
 
 void ClearReplacerBoxes(const EventArgs&)
 {
-    WriteUnitProperty(TableBox(), PropertyContent, TextValue());
-    WriteUnitProperty(AddressBox(), PropertyContent, TextValue());
+    SetContent(TableBox(), TextValue());
+    SetContent(AddressBox(), TextValue());
 }
 
 std::vector<HandlerBinding> Handlers()

@@ -1,6 +1,7 @@
 #include "utilities/screen_color_picker_window.h"
 
 #include "generators/templates/screen_color_picker_templates.h"
+#include "generators/window_support.h"
 #include "platform/system.h"
 #include "shell/globals.h"
 
@@ -16,15 +17,10 @@ constexpr std::int64_t kSpaceKey = 32;
 // Magenta is shown as text only: the label keeps the background it had.
 constexpr std::int64_t kMagenta = 0xFF00FF;
 
-ComponentRef SampleClock() { return Unit(ScreenColorPickerWindow, "时钟1"); }
-ComponentRef ColorLabel() { return Unit(ScreenColorPickerWindow, "标签1"); }
+constexpr WindowControls ui{ScreenColorPickerWindow};
 
-// Two upper-case hexadecimal digits of a component, "0" first below 16.
-TextValue TwoHexDigits(std::int64_t n)
-{
-    const TextValue hex = FormatHexText(n);
-    return n < 16 ? JoinTexts({"0", hex}) : hex;
-}
+ComponentRef SampleClock() { return ui.Unit("时钟1"); }
+ComponentRef ColorLabel() { return ui.Unit("标签1"); }
 
 // Every tick: the colour of the pixel under the cursor in the label, as text and as
 // the label's background.
@@ -38,7 +34,7 @@ void SampleScreenColor(const EventArgs&)
     const std::int64_t r = AndBits(c, 0xFF);
     const std::int64_t g = AndBits(c, 0xFF00) / 256;
     const std::int64_t b = AndBits(c, 0xFF0000) / 65536;
-    PickedColorText = JoinTexts({"#", TwoHexDigits(r), TwoHexDigits(g), TwoHexDigits(b)});
+    PickedColorText = HexColorFromBgr(c);
     WriteUnitProperty(ColorLabel(), PropertyCaption,
                       JoinTexts({kPickerCaptionStart, PickedColorText, Utf8ToGbk(kPickerCaptionRed), ConvertToText(r),
                                  Utf8ToGbk(kPickerCaptionGreen), ConvertToText(g), Utf8ToGbk(kPickerCaptionBlue),

@@ -41,6 +41,16 @@ TEST(RunDirectoryTest, TestsCanPointItElsewhereAndBack)
     EXPECT_EQ(platform::GetRunDirectory(), real);
 }
 
+TEST(RunDirectoryTest, SettingsFileIsConfigIniInTheRunDirectory)
+{
+    platform::SetRunDirectoryForTests("/tmp/\xD6\xD0\xCE\xC4");  // "中文" in GBK
+    EXPECT_EQ(platform::SettingsFilePath(), "/tmp/\xD6\xD0\xCE\xC4\\config.ini");
+    EXPECT_EQ(platform::ToNativePath(platform::SettingsFilePath()), "/tmp/中文/config.ini");
+    platform::SetRunDirectoryForTests("/tmp/elsewhere");
+    EXPECT_EQ(platform::SettingsFilePath(), "/tmp/elsewhere\\config.ini") << "asked anew each time";
+    platform::SetRunDirectoryForTests({});
+}
+
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override

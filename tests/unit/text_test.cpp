@@ -257,6 +257,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimBothEndsTest,
                                          TrimCase{"FullWidthSpaceThenLoneA1", "\xA1\xA1\xA1", "\xA1"}),
                          CaseName<TrimCase>);
 
+// ---- IsUnsignedDigits / IsSignedDigits ----
+
+struct DigitsCase {
+    const char* name;
+    std::string text;
+    bool isUnsigned;
+    bool isSigned;
+};
+
+class DigitsTest : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(DigitsTest, AsciiDigitsWithOrWithoutOneSign)
+{
+    EXPECT_EQ(IsUnsignedDigits(GetParam().text), GetParam().isUnsigned);
+    EXPECT_EQ(IsSignedDigits(GetParam().text), GetParam().isSigned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DigitsTest,
+    testing::Values(DigitsCase{"Plain", "580", true, true}, DigitsCase{"OneDigit", "0", true, true},
+                    DigitsCase{"LeadingZeros", "007", true, true},
+                    DigitsCase{"LongerThanAnyInteger", "99999999999999999999999", true, true},
+                    DigitsCase{"Plus", "+5", false, true}, DigitsCase{"Minus", "-300", false, true},
+                    DigitsCase{"MinusZero", "-0", false, true}, DigitsCase{"Empty", "", false, false},
+                    DigitsCase{"SignAlone", "-", false, false}, DigitsCase{"TwoSigns", "+-5", false, false},
+                    DigitsCase{"SignAfter", "5-", false, false}, DigitsCase{"LeadingSpace", " 5", false, false},
+                    DigitsCase{"TrailingSpace", "5 ", false, false}, DigitsCase{"SignThenSpace", "- 5", false, false},
+                    DigitsCase{"DecimalPoint", "5.0", false, false}, DigitsCase{"Unit", "12px", false, false},
+                    DigitsCase{"FullWidthDigit", "\xA3\xB5", false, false},
+                    DigitsCase{"FullWidthMinus",
+                               "\xA3\xAD"
+                               "5",
+                               false, false},
+                    DigitsCase{"ChineseNumber", "\xCE\xE5\xB0\xD9", false, false},  // 五百
+                    DigitsCase{"ZeroByteInside",
+                               std::string("5\0"
+                                           "5",
+                                           3),
+                               false, false}),
+    CaseName<DigitsCase>);
+
 // ---- JoinTexts / CompareTexts ----
 
 TEST(JoinTextsTest, ConcatenatesBytes)
@@ -477,6 +518,32 @@ INSTANTIATE_TEST_SUITE_P(
                     HexCase{"Smallest64Bit", kInt64Min, "8000000000000000"},
                     HexCase{"Largest64Bit", kInt64Max, "7FFFFFFFFFFFFFFF"}),
     CaseName<HexCase>);
+
+struct HexColorCase {
+    const char* name;
+    std::int64_t colour;
+    std::string expected;
+};
+
+class HexColorFromBgrTest : public testing::TestWithParam<HexColorCase> {};
+
+TEST_P(HexColorFromBgrTest, RedFirstSixUpperCaseDigits)
+{
+    EXPECT_EQ(HexColorFromBgr(GetParam().colour), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HexColorFromBgrTest,
+    testing::Values(HexColorCase{"Black", 0, "#000000"}, HexColorCase{"Red", 0x0000FF, "#FF0000"},
+                    HexColorCase{"Green", 0x00FF00, "#00FF00"}, HexColorCase{"Blue", 0xFF0000, "#0000FF"},
+                    HexColorCase{"White", 0xFFFFFF, "#FFFFFF"}, HexColorCase{"BytesSwapped", 0x010203, "#030201"},
+                    HexColorCase{"LowDigitsKeepTheirZeros", 0x0A0B0C, "#0C0B0A"},
+                    HexColorCase{"UpperCase", 0xABCDEF, "#EFCDAB"},
+                    HexColorCase{"TopByteIgnored", 0xAA332211, "#112233"},
+                    HexColorCase{"AboveThirtyTwoBits", 0x1234FFFFFF00LL, "#00FFFF"},
+                    HexColorCase{"MinusOne", -1, "#FFFFFF"}, HexColorCase{"Negative", -0x1000000LL, "#000000"},
+                    HexColorCase{"Smallest64Bit", kInt64Min, "#000000"}),
+    CaseName<HexColorCase>);
 
 TEST(BitsTest, AndAndRemainder)
 {
