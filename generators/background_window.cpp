@@ -13,14 +13,14 @@ constexpr WindowControls ui{BackgroundWindow};
 
 ComponentRef LayoutList() { return ui.Unit("组合框EX1"); }
 
-void OnCreated(const EventArgs&)
+void InitBackgroundWindow(const EventArgs&)
 {
     for (const auto& layout : kBackgroundLayouts)
         AddComboItem(LayoutList(), Utf8ToGbk(layout.name));
     WriteUnitProperty(LayoutList(), PropertyCurrentItem, 1);
 }
 
-void OnGenerate(const EventArgs&)
+void GenerateBackgroundCss(const EventArgs&)
 {
     auto item = ReadUnitInt(LayoutList(), PropertyCurrentItem);
     // The list cannot be left without a choice; should it ever be, keep the clipboard.
@@ -31,14 +31,14 @@ void OnGenerate(const EventArgs&)
     SetClipboardText(css.Text());
 }
 
-void OnHelp(const EventArgs&) { ShowKitNotice(kBackgroundHelp, 0, "帮助说明 :"); }
+void ShowBackgroundHelp(const EventArgs&) { ShowKitNotice(kBackgroundHelp, 0, "帮助说明 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {
     return {
-        {"", EventWindowCreated, OnCreated},
-        {"按钮EX_生成代码", EventClicked, OnGenerate},
-        {"按钮EX_使用说明", EventClicked, OnHelp},
+        {"", EventWindowCreated, InitBackgroundWindow},
+        {"按钮EX_生成代码", EventClicked, GenerateBackgroundCss},
+        {"按钮EX_使用说明", EventClicked, ShowBackgroundHelp},
         {"编辑框EX_地址", EventLeftButtonDown, [](const EventArgs&) { SelectAllText(ui.Unit("编辑框EX_地址")); }},
     };
 }

@@ -36,7 +36,7 @@ void ShowDefaultPreview() { WriteUnitProperty(ui.Unit("图片框EX1"), PropertyP
 
 // ---- The window ----
 
-void OnCreated(const EventArgs&)
+void InitCarouselWindow(const EventArgs&)
 {
     for (const auto& edition : kCarouselEditions)
         AddComboItem(ui.Unit("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
@@ -53,7 +53,7 @@ void OnCreated(const EventArgs&)
         MakeDirectory(images);
 }
 
-void OnClosing(const EventArgs&)
+void DeleteSlidePictures(const EventArgs&)
 {
     for (int row = 1; row <= kRows; ++row)
         RemoveTemporaryPicture(SlidePictureName(row));
@@ -101,7 +101,7 @@ constexpr StyleSwitch kStyleSwitches[] = {
     {"选择框EX_缩略图式", {"选择框EX_控制柄式", "选择框EX_左右箭头式"}, true, 3},
 };
 
-void SwitchStyle(const StyleSwitch& style)
+void SwitchNavigationStyle(const StyleSwitch& style)
 {
     for (const auto other : style.others)
         ui.SetChecked(other, false);
@@ -110,7 +110,7 @@ void SwitchStyle(const StyleSwitch& style)
 }
 
 // Custom arrows: the two address boxes take the place of the arrow-type list.
-void OnCustomArrows(const EventArgs&)
+void SwitchCustomArrows(const EventArgs&)
 {
     if (ui.Checked("选择框EX_自定义箭头")) {
         ui.SetVisible("标签EX_箭头类型", false);
@@ -129,7 +129,7 @@ void OnCustomArrows(const EventArgs&)
     }
 }
 
-void OnRestoreDefaults(const EventArgs&)
+void RestoreCarouselDefaults(const EventArgs&)
 {
     ShowDefaultPreview();
     ui.SetContent("编辑框EX_轮播时间", "5"_gbk);
@@ -147,7 +147,7 @@ void OnRestoreDefaults(const EventArgs&)
 
 // Empties the grid. Program writes raise no change event, so nothing is downloaded and
 // the files of earlier downloads stay until the window closes.
-void OnClearData(const EventArgs&)
+void ClearSlideGrid(const EventArgs&)
 {
     ShowDefaultPreview();
     for (int row = 1; row <= kRows; ++row)
@@ -338,11 +338,11 @@ void GenerateCarouselCode(const EventArgs&)
 std::vector<HandlerBinding> Handlers()
 {
     std::vector<HandlerBinding> bindings{
-        {"", EventWindowCreated, OnCreated},
-        {"", EventWindowDestroying, OnClosing},
-        {"选择框EX_自定义箭头", EventClicked, OnCustomArrows},
-        {"按钮EX_恢复默认", EventClicked, OnRestoreDefaults},
-        {"按钮EX_清空数据", EventClicked, OnClearData},
+        {"", EventWindowCreated, InitCarouselWindow},
+        {"", EventWindowDestroying, DeleteSlidePictures},
+        {"选择框EX_自定义箭头", EventClicked, SwitchCustomArrows},
+        {"按钮EX_恢复默认", EventClicked, RestoreCarouselDefaults},
+        {"按钮EX_清空数据", EventClicked, ClearSlideGrid},
         {"按钮EX_生成代码", EventClicked, GenerateCarouselCode},
     };
     for (int row = 1; row <= kRows; ++row) {
@@ -361,7 +361,8 @@ std::vector<HandlerBinding> Handlers()
     for (const auto& name : selectAll)
         bindings.push_back({name, EventLeftButtonDown, [name](const EventArgs&) { SelectAllText(ui.Unit(name)); }});
     for (const StyleSwitch& style : kStyleSwitches)
-        bindings.push_back({std::string(style.box), EventClicked, [&style](const EventArgs&) { SwitchStyle(style); }});
+        bindings.push_back(
+            {std::string(style.box), EventClicked, [&style](const EventArgs&) { SwitchNavigationStyle(style); }});
     return bindings;
 }
 

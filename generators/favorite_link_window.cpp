@@ -26,13 +26,13 @@ void ShowPicture(bool picture)
     ui.SetVisible("编辑框EX3", !picture);
 }
 
-void OnCreated(const EventArgs&)
+void InitFavoriteLinkWindow(const EventArgs&)
 {
     ui.SetContent("编辑框EX2", ResourceDataAddress(kFavoriteLinkStockPicture));
     FavoriteCodeTemplate = ui.Content("编辑框EX3");
 }
 
-void OnGenerate(const EventArgs&)
+void GenerateFavoriteLinkCode(const EventArgs&)
 {
     ShowPicture(false);
     TextValue part = FindFavoriteLinkPart(ConvertToText(HttpReadFile(ui.Content("编辑框EX1"))));
@@ -53,9 +53,9 @@ void OnGenerate(const EventArgs&)
     SetClipboardText(code.Text());
 }
 
-void OnPreview(const EventArgs& args)
+void PreviewFavoriteButton(const EventArgs& args)
 {
-    OnGenerate(args);
+    GenerateFavoriteLinkCode(args);
     ShowPicture(true);
     const TextValue address = ui.Content("编辑框EX2");
     if (address.empty()) {
@@ -71,16 +71,16 @@ void OnPreview(const EventArgs& args)
     RemoveTemporaryPicture("temp_image.jpg");
 }
 
-void OnOpenLink(const EventArgs&) { OpenUrl(LastFavoriteLink); }
+void OpenFavoriteLink(const EventArgs&) { OpenUrl(LastFavoriteLink); }
 
-void OnHelp(const EventArgs&) { ShowKitNotice(kFavoriteLinkHelp, 0, "使用帮助"); }
+void ShowFavoriteLinkHelp(const EventArgs&) { ShowKitNotice(kFavoriteLinkHelp, 0, "使用帮助"); }
 
 std::vector<HandlerBinding> Handlers()
 {
     return {
-        {"", EventWindowCreated, OnCreated},  {"按钮EX2", EventClicked, OnGenerate},
-        {"按钮EX1", EventClicked, OnPreview}, {"图片框EX1", EventLeftButtonDown, OnOpenLink},
-        {"按钮EX3", EventClicked, OnHelp},
+        {"", EventWindowCreated, InitFavoriteLinkWindow}, {"按钮EX2", EventClicked, GenerateFavoriteLinkCode},
+        {"按钮EX1", EventClicked, PreviewFavoriteButton}, {"图片框EX1", EventLeftButtonDown, OpenFavoriteLink},
+        {"按钮EX3", EventClicked, ShowFavoriteLinkHelp},
     };
 }
 

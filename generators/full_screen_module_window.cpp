@@ -89,7 +89,7 @@ Conversion ConvertCode()
     }
 }
 
-void OnCreated(const EventArgs&)
+void InitFullScreenWindow(const EventArgs&)
 {
     for (const auto& edition : kFullScreenEditions)
         AddComboItem(ui.Unit("组合框EX_店铺版本"), Utf8ToGbk(edition.name));
@@ -98,7 +98,7 @@ void OnCreated(const EventArgs&)
         AddComboItem(ui.Unit("组合框EX_代码来源"), Utf8ToGbk(source));
 }
 
-void OnGenerate(const EventArgs&)
+void GenerateFullScreenCode(const EventArgs&)
 {
     const Conversion converted = ConvertCode();
 
@@ -159,23 +159,23 @@ void OnGenerate(const EventArgs&)
     ShowKitNotice(chosen.doneMessage, 0, "提示 :");
 }
 
-void OnClear(const EventArgs&)
+void ClearFullScreenBoxes(const EventArgs&)
 {
     ui.SetContent("编辑框EX_代码", TextValue{});
     ui.SetContent("编辑框EX_模块宽度", "宽度"_gbk);
     ui.SetContent("编辑框EX_模块高度", "高度"_gbk);
 }
 
-void OnHelp(const EventArgs&) { ShowKitNotice(kFullScreenHelp, 1, "使用说明 :"); }
+void ShowFullScreenHelp(const EventArgs&) { ShowKitNotice(kFullScreenHelp, 1, "使用说明 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {
     return {
-        {"", EventWindowCreated, OnCreated},
+        {"", EventWindowCreated, InitFullScreenWindow},
         {"编辑框EX_代码", EventContentChanged, [](const EventArgs&) { ConvertCode(); }},
-        {"按钮EX_生成代码", EventClicked, OnGenerate},
-        {"按钮EX_清除", EventClicked, OnClear},
-        {"按钮EX_使用说明", EventClicked, OnHelp},
+        {"按钮EX_生成代码", EventClicked, GenerateFullScreenCode},
+        {"按钮EX_清除", EventClicked, ClearFullScreenBoxes},
+        {"按钮EX_使用说明", EventClicked, ShowFullScreenHelp},
     };
 }
 

@@ -29,7 +29,7 @@ TextValue Key(int n) { return "类目"_gbk + ConvertToText(n); }
 ComponentRef Field(int tag) { return ui.ByTag(tag, ControlKind::EditBox); }
 TextValue FieldText(int tag) { return Content(Field(tag)); }
 
-void OnPreview(const EventArgs&)
+void PreviewShopFooter(const EventArgs&)
 {
     for (int i = 1; i <= 5; ++i) {
         const std::string n = std::to_string(i);
@@ -41,17 +41,17 @@ void OnPreview(const EventArgs&)
 
 // The section counts as saved once "类目1" is there, even empty: a user who empties the
 // first name keeps the other 23 texts instead of getting the defaults back.
-void OnLoad(const EventArgs& args)
+void LoadFooterFields(const EventArgs& args)
 {
     const TextValue file = SettingsFilePath();
     if (!IniKeyExists(file, Section(), Key(1)))
         return;
     for (int n = 1; n <= kFieldCount; ++n)
         SetContent(Field(kFirstField - 1 + n), ReadIniValue(file, Section(), Key(n)));
-    OnPreview(args);
+    PreviewShopFooter(args);
 }
 
-void OnSave(const EventArgs&)
+void SaveFooterFields(const EventArgs&)
 {
     const TextValue file = SettingsFilePath();
     const IniWriteBatch batch(file);  // the 24 keys in one write of the file
@@ -66,9 +66,9 @@ TextValue CodeTemplate()
            Utf8ToGbk(kShopFooterTemplateTail);
 }
 
-void OnGenerate(const EventArgs& args)
+void GenerateShopFooterCode(const EventArgs& args)
 {
-    OnPreview(args);
+    PreviewShopFooter(args);
 
     struct Word {
         const char* word;  // UTF-8
@@ -95,10 +95,10 @@ void OnGenerate(const EventArgs& args)
 std::vector<HandlerBinding> Handlers()
 {
     return {
-        {"", EventWindowCreated, OnLoad},
-        {"", EventWindowDestroying, OnSave},
-        {"按钮EX_效果", EventClicked, OnPreview},
-        {"按钮EX_代码", EventClicked, OnGenerate},
+        {"", EventWindowCreated, LoadFooterFields},
+        {"", EventWindowDestroying, SaveFooterFields},
+        {"按钮EX_效果", EventClicked, PreviewShopFooter},
+        {"按钮EX_代码", EventClicked, GenerateShopFooterCode},
     };
 }
 

@@ -33,7 +33,7 @@ TextValue Negated(std::string_view number)
     return negative ? TextValue(number) : JoinTexts({"-", number});
 }
 
-void OnCreated(const EventArgs&)
+void InitSideModuleWindow(const EventArgs&)
 {
     AddComboItem(SideList(), Utf8ToGbk(kSideLeft));
     AddComboItem(SideList(), Utf8ToGbk(kSideRight));
@@ -50,7 +50,7 @@ void OnSideChanged(const EventArgs&)
     SetContent(SidewaysBox(), Utf8ToGbk(left ? kSideOffsetLeft : kSideOffsetRight));
 }
 
-void OnGenerate(const EventArgs&)
+void GenerateSideModuleCode(const EventArgs&)
 {
     // The hint the box opens with is no code: it counts as an empty box.
     const TextValue code = Content(CodeBox());
@@ -77,18 +77,18 @@ void OnGenerate(const EventArgs&)
     ShowKitNotice(kSideCopied, 0, "温馨提示 :");
 }
 
-void OnClear(const EventArgs&) { SetContent(CodeBox(), TextValue{}); }
+void ClearSideModuleCode(const EventArgs&) { SetContent(CodeBox(), TextValue{}); }
 
-void OnHelp(const EventArgs&) { ShowKitNotice(kSideHelp, 0, "使用说明 :"); }
+void ShowSideModuleHelp(const EventArgs&) { ShowKitNotice(kSideHelp, 0, "使用说明 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {
     return {
-        {"", EventWindowCreated, OnCreated},
+        {"", EventWindowCreated, InitSideModuleWindow},
         {"组合框EX1", EventTextChanged, OnSideChanged},
-        {"按钮EX_生成代码", EventClicked, OnGenerate},
-        {"按钮EX_清空代码", EventClicked, OnClear},
-        {"按钮EX1", EventClicked, OnHelp},
+        {"按钮EX_生成代码", EventClicked, GenerateSideModuleCode},
+        {"按钮EX_清空代码", EventClicked, ClearSideModuleCode},
+        {"按钮EX1", EventClicked, ShowSideModuleHelp},
     };
 }
 

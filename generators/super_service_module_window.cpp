@@ -51,7 +51,7 @@ std::int64_t RowOffset(std::int64_t n)
 
 // ---- Window created, help, base picture ----
 
-void OnCreated(const EventArgs&)
+void InitBannerWindow(const EventArgs&)
 {
     for (std::size_t k = 0; k < kStockAvatarPictures.size(); ++k)
         SystemAvatarAddresses[static_cast<std::int64_t>(k) + 1] = ResourceDataAddress(kStockAvatarPictures[k]);
@@ -62,9 +62,9 @@ void OnCreated(const EventArgs&)
     LinkAddresses.Clear();
 }
 
-void OnHelp(const EventArgs&) { ShowKitNotice(kBannerHelp, 0, "使用说明 :"); }
+void ShowBannerHelp(const EventArgs&) { ShowKitNotice(kBannerHelp, 0, "使用说明 :"); }
 
-void OnBasePictureChanged(const EventArgs&)
+void ShowBasePicture(const EventArgs&)
 {
     WriteUnitProperty(ui.Unit("图片框EX_底图"), PropertyPicture, HttpReadFile(ui.Content("编辑框EX_底图")));
 }
@@ -124,7 +124,7 @@ void FillAvatarStyle(AvatarStyle style)
     }
 }
 
-void OnAvatarTemplate(const EventArgs&)
+void SwitchStockAvatars(const EventArgs&)
 {
     const ComponentRef first = ui.Unit("图片框EX_头像");
     if (ui.Checked("选择框EX_系统头像")) {
@@ -152,7 +152,7 @@ void OnAvatarTemplate(const EventArgs&)
     }
 }
 
-void OnCustomAvatars(const EventArgs&)
+void EnableCustomAvatars(const EventArgs&)
 {
     for (std::int64_t i = 1; i <= kSlots; ++i) {
         CurrentPicture = PictureByTag(kSlotTags + i);
@@ -357,14 +357,14 @@ std::vector<HandlerBinding> Handlers()
     };
     auto mode = [](bool links) { return [links](const EventArgs&) { SetInputMode(links); }; };
     return {
-        {"", EventWindowCreated, OnCreated},
-        {"按钮EX_使用说明", EventClicked, OnHelp},
-        {"编辑框EX_底图", EventContentChanged, OnBasePictureChanged},
-        {"选择框EX_系统头像", EventClicked, OnAvatarTemplate},
+        {"", EventWindowCreated, InitBannerWindow},
+        {"按钮EX_使用说明", EventClicked, ShowBannerHelp},
+        {"编辑框EX_底图", EventContentChanged, ShowBasePicture},
+        {"选择框EX_系统头像", EventClicked, SwitchStockAvatars},
         {"单选框EX_美女", EventClicked, style(AvatarStyle::Beauties)},
         {"单选框EX_帅哥", EventClicked, style(AvatarStyle::Handsome)},
         {"单选框EX_男女", EventClicked, style(AvatarStyle::Mixed)},
-        {"单选框EX_自定义头像", EventClicked, OnCustomAvatars},
+        {"单选框EX_自定义头像", EventClicked, EnableCustomAvatars},
         {"图片框EX_头像", EventDoubleClicked, ChangeAvatar},
         // Avatars may hang below the banner; the smaller elements stay on it.
         {"图片框EX_头像", EventLeftButtonDown, drag(30, 130, Partner::None)},

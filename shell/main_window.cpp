@@ -64,7 +64,7 @@ constexpr std::array<LinkLabel, kLinkLabelCount> kLinkLabels{{
 
 constexpr WindowControls ui{MainWindow};
 
-void OnCreated(const EventArgs&)
+void InitMainWindow(const EventArgs&)
 {
     for (std::int64_t tag = 1; tag <= kLinkLabelCount; ++tag) {
         auto label = ui.ByTag(tag, ControlKind::Label);
@@ -74,7 +74,7 @@ void OnCreated(const EventArgs&)
     WriteUnitProperty(ui.Unit("窗口EX1"), PropertyIcon, ResourceBytes("pictures/app_icon.ico"));
 }
 
-void OnCaptionButton(const EventArgs& args)
+void ShowSettingsMenu(const EventArgs& args)
 {
     if (args.a != 1)
         return;
@@ -85,21 +85,21 @@ void OnCaptionButton(const EventArgs& args)
 
 void ShowPage(std::int64_t page) { WriteUnitProperty(ui.Unit("选择夹EX1"), PropertyCurrentPage, page); }
 
-void OnCheckUpdate(const EventArgs&) { ShowMessageBox(MainWindowNewsMessage(), 64, ""); }
+void ShowNewsMessage(const EventArgs&) { ShowMessageBox(MainWindowNewsMessage(), 64, ""); }
 
-void OnQuit(const EventArgs&) { DestroyUnit(MainWindow); }
+void CloseMainWindow(const EventArgs&) { DestroyUnit(MainWindow); }
 
 std::vector<HandlerBinding> Handlers()
 {
     std::vector<HandlerBinding> h{
-        {"", EventWindowCreated, OnCreated},
-        {"窗口EX1", EventCaptionButtonClicked, OnCaptionButton},
+        {"", EventWindowCreated, InitMainWindow},
+        {"窗口EX1", EventCaptionButtonClicked, ShowSettingsMenu},
         {"装修软件", EventClicked, [](const EventArgs&) { ShowPage(1); }},
         {"实用工具", EventClicked, [](const EventArgs&) { ShowPage(2); }},
         {"装修素材", EventClicked, [](const EventArgs&) { ShowPage(3); }},
         {"超级按钮EX_在线旺旺", EventClicked, [](const EventArgs&) { OpenUrl(WangwangSellerPageAddress()); }},
-        {"检查更新", EventMenuSelected, OnCheckUpdate},
-        {"退出程序", EventMenuSelected, OnQuit},
+        {"检查更新", EventMenuSelected, ShowNewsMessage},
+        {"退出程序", EventMenuSelected, CloseMainWindow},
     };
     for (const auto& tool : ToolWindows()) {
         const WindowClass* window = tool.window;
