@@ -17,21 +17,15 @@ bench="$build/bin/startup_bench"
 [ -x "$bench" ] || { echo "bench-startup: $bench was not built" >&2; exit 1; }
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/lq-bench.XXXXXX")"
-xvfb_pid=""
+# shellcheck source=xvfb.sh
+source "$root/scripts/xvfb.sh"
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  lq_stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "bench-startup: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display" | tr -d '[:space:]')"
+lq_start_xvfb "$work/xvfb.log" || { echo "bench-startup: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export XDG_RUNTIME_DIR="$work/xdg"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb

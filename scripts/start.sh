@@ -18,26 +18,18 @@ fi
 cmake --build "$build" --target lanque-assistant -j"$(nproc)"
 program="$build/bin/lanque-assistant"
 
-xvfb_pid=""
+# shellcheck source=xvfb.sh
+source "$root/scripts/xvfb.sh"
+xvfb_log=""
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  lq_stop_xvfb
+  [ -z "$xvfb_log" ] || rm -f "$xvfb_log"
 }
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  fdfile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 1 200); do
-    [ -s "$fdfile" ] && break
-    sleep 0.05
-  done
-  [ -s "$fdfile" ] || { echo "start: no display, and Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$fdfile" | tr -d '[:space:]')"
-  rm -f "$fdfile"
+  xvfb_log="$(mktemp)"
+  lq_start_xvfb "$xvfb_log" || { echo "start: no display, and Xvfb did not start:" >&2; cat "$xvfb_log" >&2; exit 1; }
   echo "start: no display found; the program runs on the virtual display $DISPLAY."
   echo "start: screenshot: DISPLAY=$DISPLAY import -window root shot.png"
 fi

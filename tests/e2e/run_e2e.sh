@@ -2,8 +2,9 @@
 # Runs one end-to-end test of the real GUI:  run_e2e.sh <test script> <binary>
 #
 # Makes a fresh run folder (the program writes images/ and config.ini beside its
-# executable) with a copy of the binary and its browser plugin, starts Xvfb on a free display, runs the test
-# script with lib.sh sourced, and always ends the program and Xvfb afterwards.
+# executable) with a copy of the binary and its browser plugin, starts Xvfb on a free
+# display (scripts/xvfb.sh), runs the test script with lib.sh sourced, and always ends
+# the program and Xvfb afterwards.
 # Screenshots go to $LQ_SHOTS (default: build/e2e-shots). The test's exit code is
 # this script's exit code; the run folder is kept when the test fails.
 set -uo pipefail
@@ -51,7 +52,8 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY SESSION_MANAGER
 
-xvfb_pid=""
+# shellcheck source=../../scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 cleanup() {
   # The program first (every instance the test started), then the display.
   if [ -f "$run/app.pids" ]; then
@@ -63,37 +65,16 @@ cleanup() {
       kill -9 "$pid" 2>/dev/null
     done < "$run/app.pids"
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
+  lq_stop_xvfb
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# A free display: Xvfb picks the number and writes it to the file when it is ready.
-# Tests start in parallel, and two servers starting at once may pick the same number:
-# the loser ends at once ("server already running"), so it tries again.
-for attempt in 1 2 3 4 5; do
-  : >"$run/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$run/display" 2>"$run/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 1 200); do
-    [ -s "$run/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  [ -s "$run/display" ] && break
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-  sleep "0.$((RANDOM % 5 + 1))"
-done
-if [ ! -s "$run/display" ]; then
+if ! lq_start_xvfb "$run/xvfb.log"; then
   echo "e2e: Xvfb did not start:" >&2
   cat "$run/xvfb.log" >&2
   exit 2
 fi
-export DISPLAY=":$(head -n1 "$run/display" | tr -d '[:space:]')"
 
 echo "e2e: $LQ_TEST_NAME on display $DISPLAY, run folder $run"
 (
