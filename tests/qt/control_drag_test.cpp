@@ -330,7 +330,11 @@ TEST_F(ControlDragTest, BannerRoundsLeaveTheViewsWidgetsAsTheyWere)
         "[ measured ] 50 banner rounds in the Qt view: %lld widgets (%lld in the program) before and "
         "after, resident %ld KiB -> %ld KiB\n",
         static_cast<long long>(atStart.first), static_cast<long long>(atStart.second), before, after);
+    // Under AddressSanitizer freed memory waits in its quarantine, so the resident size
+    // says nothing there; its leak check at exit stands in.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(after - before, 2048) << "resident memory grew";
+#endif
 }
 
 }  // namespace
