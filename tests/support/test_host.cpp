@@ -1,7 +1,6 @@
 #include "tests/support/test_host.h"
 
 #include "platform/system.h"
-#include "shell/globals.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -168,18 +167,13 @@ void TestHost::DragControl(Window& w, Control& c)
         onDrag(ref);
 }
 
-void WindowTest::SetUp()
+void HostTest::SetUp()
 {
     ResetRuntimeForTests();
     RuntimeStartup(host);
-    ResetGlobalsForTests();
 }
 
-void WindowTest::TearDown()
-{
-    ResetRuntimeForTests();
-    FreeGlobals();
-}
+void HostTest::TearDown() { ResetRuntimeForTests(); }
 
 namespace {
 Window& Live(WindowRef window)

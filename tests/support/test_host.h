@@ -150,9 +150,10 @@ private:
     std::uint64_t timerStarts_ = 0;
 };
 
-// GoogleTest fixture: a fresh run time on a TestHost for every test, with the program's
-// global lists made. Tests act as the user through the helpers below.
-class WindowTest : public ::testing::Test {
+// GoogleTest fixture: a fresh run time on a TestHost for every test. Tests act as the
+// user through the helpers below. (The program's window tests add its globals:
+// tests/windows/window_fixture.h.)
+class HostTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;

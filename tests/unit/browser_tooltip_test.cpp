@@ -73,11 +73,11 @@ extern const WindowClass BrowserWindow;
 
 const WindowClass BrowserWindow{"BrowserWindow", "test/browser.json", [] { return std::vector<HandlerBinding>{}; }};
 
-class BrowserControlTest : public WindowTest {
+class BrowserControlTest : public HostTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        HostTest::SetUp();
         AddResource("test/browser.json", R"({
  "window": "BrowserWindow", "width": 400, "height": 300, "title": "浏览",
  "controls": [

@@ -40,11 +40,11 @@ std::vector<HandlerBinding> ProbeHandlers()
 
 const WindowClass ProbeWindow{"ProbeWindow", "test/probe.json", ProbeHandlers};
 
-class ControlModelTest : public WindowTest {
+class ControlModelTest : public HostTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        HostTest::SetUp();
         seen = {};
         AddResource("test/probe.json", R"({
  "window": "ProbeWindow", "width": 300, "height": 200,

@@ -80,11 +80,11 @@ std::vector<HandlerBinding> ClockHandlers()
 
 const WindowClass ClockWindow{"ClockWindow", "test/clock.json", ClockHandlers};
 
-class ControlStateTest : public WindowTest {
+class ControlStateTest : public HostTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        HostTest::SetUp();
         seen.clear();
         testHost = &host;
         AddResource("test/state.json", R"({

@@ -14,11 +14,11 @@ namespace {
 
 const WindowClass FontWindow{"FontWindow", "test/font.json", [] { return std::vector<HandlerBinding>{}; }};
 
-class FontDialogTest : public WindowTest {
+class FontDialogTest : public HostTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        HostTest::SetUp();
         AddResource("test/font.json", R"({
  "window": "FontWindow", "width": 300, "height": 200,
  "controls": [

@@ -62,7 +62,7 @@ TEST_P(MessageBoxLooks, FollowTheStyle)
 INSTANTIATE_TEST_SUITE_P(Styles, MessageBoxLooks, ::testing::ValuesIn(kLooks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class ScriptedBoxAnswers : public WindowTest {};
+class ScriptedBoxAnswers : public HostTest {};
 
 TEST_F(ScriptedBoxAnswers, AreConsumedOneABoxThenTheDefaultButtonAnswers)
 {

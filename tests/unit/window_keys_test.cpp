@@ -46,11 +46,11 @@ std::vector<HandlerBinding> QuietHandlers()
 const WindowClass KeyWindow{"KeyWindow", "test/keys.json", KeyHandlers};
 const WindowClass QuietWindow{"QuietWindow", "test/quiet.json", QuietHandlers};
 
-class WindowKeysTest : public WindowTest {
+class WindowKeysTest : public HostTest {
 protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        HostTest::SetUp();
         keys.clear();
         AddResource("test/keys.json", R"({
  "window": "KeyWindow", "width": 200, "height": 100,

@@ -1,7 +1,7 @@
 #include "generators/background_window.h"
 #include "generators/templates/background_templates.h"
 #include "tests/support/template_figures.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 using namespace platform;
 using namespace testing_host;

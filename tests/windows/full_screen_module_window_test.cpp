@@ -10,7 +10,7 @@
 #include "tests/support/picture_server.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/template_figures.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "utilities/image_address_replacer_window.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "shell/main_window.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <set>
 

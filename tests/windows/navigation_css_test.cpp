@@ -4,7 +4,7 @@
 #include "generators/navigation_style_window.h"
 #include "generators/templates/navigation_style_templates.h"
 #include "tests/support/template_figures.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <chrono>
 #include <string>

@@ -4,7 +4,7 @@
 #include "generators/navigation_style_window.h"
 #include "platform/model.h"
 #include "shell/globals.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <cstdio>
 #include <map>

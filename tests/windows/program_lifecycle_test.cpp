@@ -4,7 +4,7 @@
 #include "shell/globals.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "utilities/screen_color_picker_window.h"
 #include "shell/globals.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <cstdint>
 #include <map>

@@ -13,7 +13,7 @@
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/template_figures.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <httplib.h>
 

@@ -1,7 +1,7 @@
 #include "generators/side_module_window.h"
 #include "generators/templates/side_module_templates.h"
 #include "tests/support/template_figures.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <ostream>
 #include <string>

@@ -4,7 +4,7 @@
 #include "shell/main_window.h"
 #include "shell/tool_windows.h"
 #include "tests/support/run_directory.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <set>
 #include <string>

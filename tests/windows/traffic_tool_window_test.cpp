@@ -4,7 +4,7 @@
 #include "platform/layout.h"
 #include "shell/globals.h"
 #include "tests/support/run_directory.h"
-#include "tests/support/test_host.h"
+#include "tests/windows/window_fixture.h"
 
 #include <filesystem>
 #include <fstream>
