@@ -18,16 +18,15 @@
 #include "platform/ini.h"
 #include "platform/runtime.h"
 #include "shell/globals.h"
+#include "tests/bench/bench_support.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,48 +64,16 @@ std::string ForeignSection()
     return out;
 }
 
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 void Fail(const char* what)
 {
     std::fprintf(stderr, "ini_bench: %s\n", what);
     std::exit(1);
 }
 
-struct Figures {
-    double median, min, max;
-};
-
-Figures Summary(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front(), times.back()};
-}
-
-void Print(const char* name, const Figures& f, int runs)
-{
-    std::printf("%s median_ms=%.2f min_ms=%.2f max_ms=%.2f runs=%d\n", name, f.median, f.min, f.max, runs);
-    std::fflush(stdout);
-}
-
-// A fresh run time on a test host, as a window test has it.
-class Session {
-public:
-    Session()
-    {
-        ResetRuntimeForTests();
-        RuntimeStartup(host_);
-        ResetGlobalsForTests();
-    }
-    ~Session()
-    {
-        ResetRuntimeForTests();
-        FreeGlobals();
-    }
-
-private:
-    testing_host::TestHost host_;
-};
+using bench::Figures;
+using bench::Ms;
+using bench::Print;
+using bench::Summary;
 
 // The time of one opening of the window, checked for its 48 rows.
 double TimedOpening()
@@ -165,7 +132,7 @@ int main(int argc, char** argv)
     if (runs < 1)
         Fail("usage: ini_bench [runs]");
 
-    Session session;
+    bench::Session session;
     test_support::TemporaryRunDirectory runDirectory("lq_ini_bench");
     const fs::path file = runDirectory.path() / "config.ini";
     const std::string config = GetRunDirectory() + "\\config.ini";

@@ -6,7 +6,6 @@
 #include "tests/support/template_figures.h"
 #include "tests/windows/window_fixture.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -433,20 +432,15 @@ TEST_F(NavigationCssTest, ValuesOfAnyLengthFillTheirOwnPlaces)
 
 // ---- Hostile input ----
 
-TEST_F(NavigationCssTest, AMegabytePastedIntoABoxGoesInOnceAndQuickly)
+// Its time is measured by navigation_css_bench (scripts/bench-navigation-css.sh).
+TEST_F(NavigationCssTest, AMegabytePastedIntoABoxGoesInOnce)
 {
     std::string pasted;
     while (pasted.size() < (1u << 20))
         pasted += "红色 #FF0000; ";
     const TextValue value = G(pasted);
     TypeInto("编辑框EX_类目栏文本色", value);
-    const auto start = std::chrono::steady_clock::now();
     Generate();
-    [[maybe_unused]] const auto took = std::chrono::steady_clock::now() - start;
-#ifdef NDEBUG
-    // The time is the shipped build's; unoptimised sanitizer builds take several times longer.
-    EXPECT_LT(took, std::chrono::seconds(1));
-#endif
     const TextValue css = *host.clipboard;
     EXPECT_EQ(GetTextLength(css), 3891 - 7 + GetTextLength(value));
     // Line 16 holds it, once, where the default code has its colour.
