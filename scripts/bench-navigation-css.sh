@@ -5,11 +5,7 @@
 set -euo pipefail
 
 runs="${1:-5}"
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${LQ_BUILD_DIR:-$root/build}"
-
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target navigation_css_bench -j"${LQ_JOBS:-$(nproc)}" >/dev/null
-"$build/bin/navigation_css_bench" "$runs"
+# shellcheck source=bench-build.sh
+source "$(dirname "$0")/bench-build.sh"
+lq_bench_build navigation_css_bench
+"$lq_build/bin/navigation_css_bench" "$runs"

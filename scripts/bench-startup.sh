@@ -7,12 +7,10 @@ set -euo pipefail
 
 runs="${1:-15}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${LQ_BUILD_DIR:-$root/build}"
-
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --target startup_bench lanque-browser -j"$(nproc)" >/dev/null
+# shellcheck source=bench-build.sh
+source "$root/scripts/bench-build.sh"
+lq_bench_build startup_bench lanque-browser
+build="$lq_build"
 bench="$build/bin/startup_bench"
 [ -x "$bench" ] || { echo "bench-startup: $bench was not built" >&2; exit 1; }
 
