@@ -18,6 +18,7 @@ using namespace platform;
 namespace {
 
 constexpr WindowControls ui{FavoriteLinkWindow};
+FavoriteLinkGlobals& state = Globals.favoriteLink;
 
 // The picture box and the code box share one place: one shows, the other hides.
 void ShowPicture(bool picture)
@@ -29,7 +30,7 @@ void ShowPicture(bool picture)
 void InitFavoriteLinkWindow(const EventArgs&)
 {
     ui.SetContent("编辑框EX2", ResourceDataAddress(kFavoriteLinkStockPicture));
-    FavoriteCodeTemplate = ui.Content("编辑框EX3");
+    state.FavoriteCodeTemplate = ui.Content("编辑框EX3");
 }
 
 void GenerateFavoriteLinkCode(const EventArgs&)
@@ -43,13 +44,13 @@ void GenerateFavoriteLinkCode(const EventArgs&)
     // Every ";" becomes "&", so a page's "&amp;" comes out as "&amp&": a browser reads
     // that "&amp" as "&", which leaves an empty field between two "&" in the query.
     std::replace(part.begin(), part.end(), ';', '&');
-    LastFavoriteLink = "http:" + part;
+    state.LastFavoriteLink = "http:" + part;
 
-    TemplateFill code(FavoriteCodeTemplate);
-    code.Fill("收藏链接"_gbk, LastFavoriteLink);
+    TemplateFill code(state.FavoriteCodeTemplate);
+    code.Fill("收藏链接"_gbk, state.LastFavoriteLink);
     code.Fill("图片地址"_gbk, ui.Content("编辑框EX2"));
     // The box shows the bare address; the code goes to the clipboard only.
-    ui.SetContent("编辑框EX3", LastFavoriteLink);
+    ui.SetContent("编辑框EX3", state.LastFavoriteLink);
     SetClipboardText(code.Text());
 }
 
@@ -71,7 +72,7 @@ void PreviewFavoriteButton(const EventArgs& args)
     RemoveTemporaryPicture("temp_image.jpg");
 }
 
-void OpenFavoriteLink(const EventArgs&) { OpenUrl(LastFavoriteLink); }
+void OpenFavoriteLink(const EventArgs&) { OpenUrl(state.LastFavoriteLink); }
 
 void ShowFavoriteLinkHelp(const EventArgs&) { ShowKitNotice(kFavoriteLinkHelp, 0, "使用帮助"); }
 

@@ -21,6 +21,7 @@ constexpr std::int64_t kSourceSlicedTable = 2;
 constexpr std::int64_t kSourceOther = 3;
 
 constexpr WindowControls ui{FullScreenModuleWindow};
+FullScreenModuleGlobals& state = Globals.fullScreenModule;
 
 // Whether the sizes the conversion put into the size boxes can be used.
 enum class Conversion { Done, PictureUnreadable, TableUnreadable };
@@ -48,7 +49,7 @@ Conversion ConvertPicture()
     ui.SetContent("编辑框EX_模块宽度", ConvertToText(width));
     ui.SetContent("编辑框EX_模块高度", ConvertToText(height));
     RemoveTemporaryPicture("temp_image.jpg");
-    FullScreenContent = "<p><img src=\"" + ui.Content("编辑框EX_代码") + "\" /> </p>";
+    state.FullScreenContent = "<p><img src=\"" + ui.Content("编辑框EX_代码") + "\" /> </p>";
     return width > 0 && height > 0 ? Conversion::Done : Conversion::PictureUnreadable;
 }
 
@@ -67,7 +68,7 @@ Conversion ConvertSlicedTable()
     const TextValue height = GetTextMiddle(table, h + 9, d - h - 10);
     ui.SetContent("编辑框EX_模块宽度", width);
     ui.SetContent("编辑框EX_模块高度", height);
-    FullScreenContent = std::move(table);
+    state.FullScreenContent = std::move(table);
     const bool found = tableStart > 0 && tableEnd > 0 && IsUnsignedDigits(width) && IsUnsignedDigits(height);
     return found ? Conversion::Done : Conversion::TableUnreadable;
 }
@@ -82,7 +83,7 @@ Conversion ConvertCode()
     case kSourceSlicedTable:
         return ConvertSlicedTable();
     case kSourceOther:
-        FullScreenContent = ui.Content("编辑框EX_代码");
+        state.FullScreenContent = ui.Content("编辑框EX_代码");
         return Conversion::Done;
     default:
         return Conversion::Done;
@@ -152,7 +153,7 @@ void GenerateFullScreenCode(const EventArgs&)
         code.Fill("-扩展"_gbk, ConvertToText(-extension));
     else
         code.Fill("扩展"_gbk, ConvertToText(extension));
-    code.Fill("添加代码"_gbk, FullScreenContent);
+    code.Fill("添加代码"_gbk, state.FullScreenContent);
 
     // The message says the code is already on the clipboard.
     SetClipboardText(code.Text());

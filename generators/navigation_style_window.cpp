@@ -17,6 +17,7 @@ namespace {
 using Names = std::initializer_list<std::string_view>;
 
 constexpr WindowControls ui{NavigationStyleWindow};
+NavigationStyleGlobals& state = Globals.navigationStyle;
 
 ComponentRef Tabs() { return ui.Unit("选择夹EX1"); }
 ComponentRef FontList() { return ui.Unit("组合框EX_字体选择"); }
@@ -101,13 +102,13 @@ const std::array<Picker, 16> kPickers{{
 void ApplyPicker(std::size_t number)
 {
     const Picker& picker = kPickers[number - 1];
-    NavColorValue = static_cast<std::int32_t>(ReadUnitInt(ui.Unit(picker.name), PropertyColor));
+    state.NavColorValue = static_cast<std::int32_t>(ReadUnitInt(ui.Unit(picker.name), PropertyColor));
     ColorToHexText();
     const bool secondPage = number <= 10 && ReadUnitInt(Tabs(), PropertyCurrentPage) != 1;
     const PickerTargets& targets = secondPage ? picker.page2 : picker.page1;
     for (const auto label : targets.labels)
-        WriteUnitProperty(ui.Unit(label), targets.property, std::int64_t{NavColorValue});
-    ui.SetContent(targets.box, NavColorText);
+        WriteUnitProperty(ui.Unit(label), targets.property, std::int64_t{state.NavColorValue});
+    ui.SetContent(targets.box, state.NavColorText);
 }
 
 void OnNavPicker1Changed(const EventArgs&) { ApplyPicker(1); }
@@ -241,9 +242,9 @@ void OnNavFontChosen(const EventArgs&)
         WriteUnitFontField(ui.Unit(label), FontFieldName, ReadUnitText(FontList(), PropertyEditText));
     for (const auto label : kBarLabels)
         WriteUnitProperty(ui.Unit(label), PropertyBackColor, ReadUnitInt(dialog, PropertyDialogColor));
-    NavColorValue = static_cast<std::int32_t>(ReadUnitInt(dialog, PropertyDialogColor));
+    state.NavColorValue = static_cast<std::int32_t>(ReadUnitInt(dialog, PropertyDialogColor));
     ColorToHexText();
-    ui.SetContent("编辑框EX_背景颜色", NavColorText);
+    ui.SetContent("编辑框EX_背景颜色", state.NavColorText);
     ui.SetChecked("选择框EX_字体加粗", ReadUnitInt(dialog, PropertyDialogBold) != 0);
     OnNavBoldClicked({});
     OnNavFontSizeChanged({});
@@ -379,6 +380,6 @@ std::vector<HandlerBinding> Handlers()
 
 }  // namespace
 
-void ColorToHexText() { NavColorText = HexColorFromBgr(NavColorValue); }
+void ColorToHexText() { state.NavColorText = HexColorFromBgr(state.NavColorValue); }
 
 const WindowClass NavigationStyleWindow{"NavigationStyleWindow", "layouts/navigation_style.json", Handlers};

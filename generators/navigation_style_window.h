@@ -6,5 +6,5 @@
 
 extern const platform::WindowClass NavigationStyleWindow;
 
-// NavColorText := "#RRGGBB" of NavColorValue (0x00BBGGRR).
+// Globals.navigationStyle: NavColorText := "#RRGGBB" of NavColorValue (0x00BBGGRR).
 void ColorToHexText();

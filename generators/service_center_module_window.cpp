@@ -36,6 +36,7 @@ TextValue NicknameKey(std::int64_t row) { return "客服昵称"_gbk + ConvertToT
 TextValue AccountKey(std::int64_t row) { return "旺旺账号"_gbk + ConvertToText(row); }
 
 constexpr WindowControls ui{ServiceCenterModuleWindow};
+ServiceCenterModuleGlobals& state = Globals.serviceCenterModule;
 
 ComponentRef BoxByTag(std::int64_t tag) { return ui.ByTag(tag, ControlKind::EditBox); }
 ComponentRef LabelByTag(std::int64_t tag) { return ui.ByTag(tag, ControlKind::Label); }
@@ -44,18 +45,18 @@ TextValue BoxText(std::int64_t tag) { return Content(BoxByTag(tag)); }
 // A copy of the layout control `name`, made visible when asked, with its own tag.
 ComponentRef CopyWithTag(std::string_view name, std::int64_t tag, bool visible)
 {
-    ServiceCenterRowSource = ui.Unit(name);
-    ServiceCenterLastRow = CopyComponent(ServiceCenterRowSource);
-    SetVisible(ServiceCenterLastRow, visible);
-    WriteUnitProperty(ServiceCenterLastRow, PropertyTag, ConvertToText(tag));
-    return ServiceCenterLastRow;
+    state.ServiceCenterRowSource = ui.Unit(name);
+    state.ServiceCenterLastRow = CopyComponent(state.ServiceCenterRowSource);
+    SetVisible(state.ServiceCenterLastRow, visible);
+    WriteUnitProperty(state.ServiceCenterLastRow, PropertyTag, ConvertToText(tag));
+    return state.ServiceCenterLastRow;
 }
 
-// Adds row n = ServiceRowCount + 1 below the others (window coordinates), with a
+// Adds row n = state.ServiceRowCount + 1 below the others (window coordinates), with a
 // hidden mock label for it when the mock's five rows are taken.
 void AppendRow()
 {
-    const std::int32_t n = ++ServiceRowCount;
+    const std::int32_t n = ++state.ServiceRowCount;
     const ComponentRef nickname = CopyWithTag("编辑框EX_客服1", NicknameTag(n), true);
     SetContent(nickname, "客服"_gbk);
     WriteUnitProperty(nickname, PropertyTop, 25 * n + 190);
@@ -70,13 +71,13 @@ void AppendRow()
 // Removes the last row and its hidden mock label; the first row always stays.
 bool RemoveLastRow()
 {
-    if (ServiceRowCount > kLayoutRows)
-        DestroyUnit(LabelByTag(RowLabelTag(ServiceRowCount)));
-    if (ServiceRowCount <= 1)
+    if (state.ServiceRowCount > kLayoutRows)
+        DestroyUnit(LabelByTag(RowLabelTag(state.ServiceRowCount)));
+    if (state.ServiceRowCount <= 1)
         return false;
-    DestroyUnit(BoxByTag(AccountTag(ServiceRowCount)));
-    DestroyUnit(BoxByTag(NicknameTag(ServiceRowCount)));
-    --ServiceRowCount;
+    DestroyUnit(BoxByTag(AccountTag(state.ServiceRowCount)));
+    DestroyUnit(BoxByTag(NicknameTag(state.ServiceRowCount)));
+    --state.ServiceRowCount;
     return true;
 }
 
@@ -94,28 +95,28 @@ std::int32_t SavedRows()
 
 void InitServiceCenterWindow(const EventArgs&)
 {
-    ServiceRowCount = kLayoutRows;
+    state.ServiceRowCount = kLayoutRows;
     ValueArray<TextValue> keys;
     for (const std::string_view key : kServiceFixedKeys)
         keys.Append(Utf8ToGbk(key));
-    ServiceKeyNames = std::move(keys);
+    state.ServiceKeyNames = std::move(keys);
 
     // The rows come back as they were saved; a first opening keeps the layout's five.
     if (const std::int32_t saved = SavedRows(); saved > 0) {
-        while (ServiceRowCount > saved)
+        while (state.ServiceRowCount > saved)
             RemoveLastRow();
-        while (ServiceRowCount < saved)
+        while (state.ServiceRowCount < saved)
             AppendRow();
     }
     // Every box takes its saved text, the empty text when there is none.
     const TextValue file = SettingsFilePath();
     const TextValue section = SettingsSection();
-    for (std::int64_t n = 1; n <= ServiceRowCount; ++n) {
+    for (std::int64_t n = 1; n <= state.ServiceRowCount; ++n) {
         SetContent(BoxByTag(NicknameTag(n)), ReadIniValue(file, section, NicknameKey(n)));
         SetContent(BoxByTag(AccountTag(n)), ReadIniValue(file, section, AccountKey(n)));
     }
-    for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
-        SetContent(BoxByTag(FixedFieldTag(j)), ReadIniValue(file, section, ServiceKeyNames[j]));
+    for (std::int64_t j = 1; j <= state.ServiceKeyNames.Count(); ++j)
+        SetContent(BoxByTag(FixedFieldTag(j)), ReadIniValue(file, section, state.ServiceKeyNames[j]));
 }
 
 void DeleteServicePictures(const EventArgs&)
@@ -127,7 +128,7 @@ void DeleteServicePictures(const EventArgs&)
 void AddServiceRow(const EventArgs&)
 {
     // Past the cap a row's tags would collide with the mock labels' (see kMostRows).
-    if (ServiceRowCount >= kMostRows)
+    if (state.ServiceRowCount >= kMostRows)
         return;
     AppendRow();
 }
@@ -145,19 +146,19 @@ void SaveServiceSettings(const EventArgs&)
     {
         // Up to a hundred keys: one write of the file, not one a key.
         const IniWriteBatch batch(file);
-        for (std::int64_t n = 1; n <= ServiceRowCount; ++n) {
+        for (std::int64_t n = 1; n <= state.ServiceRowCount; ++n) {
             WriteIniValue(file, section, NicknameKey(n), BoxText(NicknameTag(n)));
             WriteIniValue(file, section, AccountKey(n), BoxText(AccountTag(n)));
         }
         // Rows deleted since an earlier save must not come back at the next opening.
-        for (std::int64_t n = ServiceRowCount + 1;; ++n) {
+        for (std::int64_t n = state.ServiceRowCount + 1;; ++n) {
             const bool nickname = RemoveIniKey(file, section, NicknameKey(n));
             const bool account = RemoveIniKey(file, section, AccountKey(n));
             if (!nickname && !account && n > kMostRows)
                 break;
         }
-        for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
-            WriteIniValue(file, section, ServiceKeyNames[j], BoxText(FixedFieldTag(j)));
+        for (std::int64_t j = 1; j <= state.ServiceKeyNames.Count(); ++j)
+            WriteIniValue(file, section, state.ServiceKeyNames[j], BoxText(FixedFieldTag(j)));
     }
     ChangeFileAttributes(file, FileAttributeHidden | FileAttributeSystem);
 }
@@ -174,7 +175,7 @@ void PreviewServiceCenter(const EventArgs&)
 {
     // Labels 98, 99 and 100 take the mobile number, the QQ number and the business
     // hours (tags -5, -3, -1), label 100 + N the nickname of row N (tag 2N - 1).
-    const std::int64_t last = ServiceRowCount + 3;
+    const std::int64_t last = state.ServiceRowCount + 3;
     for (std::int64_t i = 1; i <= last; ++i)
         WriteUnitProperty(LabelByTag(97 + i), PropertyCaption, BoxText(2 * i - 7));
 
@@ -203,9 +204,9 @@ void GenerateServiceCenterCode(const EventArgs&)
     // text, a row or the favourites address put in before it.
     TemplateFill code(
         ServiceCenterTemplate(ResourceDataAddress(kServicePhoneIcon), ResourceDataAddress(kServiceQqIcon)));
-    for (std::int64_t j = 1; j <= ServiceKeyNames.Count(); ++j)
-        code.Fill(ServiceKeyNames[j], BoxText(FixedFieldTag(j)));
-    const std::int64_t rows = ServiceRowCount;
+    for (std::int64_t j = 1; j <= state.ServiceKeyNames.Count(); ++j)
+        code.Fill(state.ServiceKeyNames[j], BoxText(FixedFieldTag(j)));
+    const std::int64_t rows = state.ServiceRowCount;
     for (std::int64_t n = 1; n <= rows; ++n)
         code.Fill("和我联系"_gbk, RowCode(n) + "\r\n", 1, 0);
     code.Fill("和我联系"_gbk, "");

@@ -34,6 +34,7 @@ constexpr std::int64_t kPartnerGap = 44;
 constexpr std::int64_t kAddedPictureGap = 42;
 
 constexpr WindowControls ui{SuperServiceModuleWindow};
+SuperServiceModuleGlobals& state = Globals.superServiceModule;
 
 ComponentRef PictureByTag(std::int64_t tag) { return ui.ByTag(tag, ControlKind::PictureBox); }
 ComponentRef LabelByTag(std::int64_t tag) { return ui.ByTag(tag, ControlKind::Label); }
@@ -54,12 +55,12 @@ std::int64_t RowOffset(std::int64_t n)
 void InitBannerWindow(const EventArgs&)
 {
     for (std::size_t k = 0; k < kStockAvatarPictures.size(); ++k)
-        SystemAvatarAddresses[static_cast<std::int64_t>(k) + 1] = ResourceDataAddress(kStockAvatarPictures[k]);
+        state.SystemAvatarAddresses[static_cast<std::int64_t>(k) + 1] = ResourceDataAddress(kStockAvatarPictures[k]);
     // A window opened again starts without elements, as its controls do.
-    WangwangCount = 0;
-    LinkCount = 0;
-    WangwangAccounts.Clear();
-    LinkAddresses.Clear();
+    state.WangwangCount = 0;
+    state.LinkCount = 0;
+    state.WangwangAccounts.Clear();
+    state.LinkAddresses.Clear();
 }
 
 void ShowBannerHelp(const EventArgs&) { ShowKitNotice(kBannerHelp, 0, "使用说明 :"); }
@@ -116,11 +117,11 @@ void FillAvatarStyle(AvatarStyle style)
     }
     std::int64_t a = r;
     for (std::int64_t i = 1; i <= kSlots; ++i) {
-        CurrentPicture = PictureByTag(kSlotTags + i);
-        WriteUnitProperty(CurrentPicture, PropertyDisabled, 1);
+        state.CurrentPicture = PictureByTag(kSlotTags + i);
+        WriteUnitProperty(state.CurrentPicture, PropertyDisabled, 1);
         const std::int64_t k = StockAvatarOf(style, r, i, a);
-        WriteUnitProperty(CurrentPicture, PropertyPicture, HttpReadFile(SystemAvatarAddresses[k]));
-        SlotAvatarAddresses[i] = SystemAvatarAddresses[k];
+        WriteUnitProperty(state.CurrentPicture, PropertyPicture, HttpReadFile(state.SystemAvatarAddresses[k]));
+        state.SlotAvatarAddresses[i] = state.SystemAvatarAddresses[k];
     }
 }
 
@@ -133,11 +134,11 @@ void SwitchStockAvatars(const EventArgs&)
         SetVisible(first, true);
         // Slots 2 to 8 laid out from slot 1's place, wherever it has been dragged.
         for (std::int64_t i = 1; i < kSlots; ++i) {
-            CurrentPicture = CopyComponent(first);
-            SetVisible(CurrentPicture, true);
-            WriteUnitProperty(CurrentPicture, PropertyTag, ConvertToText(kSlotTags + 1 + i));
-            WriteUnitProperty(CurrentPicture, PropertyTop, ReadUnitInt(first, PropertyTop));
-            WriteUnitProperty(CurrentPicture, PropertyLeft, ReadUnitInt(first, PropertyLeft) + RowOffset(i + 1));
+            state.CurrentPicture = CopyComponent(first);
+            SetVisible(state.CurrentPicture, true);
+            WriteUnitProperty(state.CurrentPicture, PropertyTag, ConvertToText(kSlotTags + 1 + i));
+            WriteUnitProperty(state.CurrentPicture, PropertyTop, ReadUnitInt(first, PropertyTop));
+            WriteUnitProperty(state.CurrentPicture, PropertyLeft, ReadUnitInt(first, PropertyLeft) + RowOffset(i + 1));
         }
         // Whatever style radio shows.
         FillAvatarStyle(AvatarStyle::Beauties);
@@ -146,8 +147,8 @@ void SwitchStockAvatars(const EventArgs&)
         ui.SetVisible("分组框EX1", false);
         SetVisible(first, false);
         for (std::int64_t i = 1; i < kSlots; ++i) {
-            CurrentPicture = PictureByTag(kSlotTags + 1 + i);
-            DestroyUnit(CurrentPicture);
+            state.CurrentPicture = PictureByTag(kSlotTags + 1 + i);
+            DestroyUnit(state.CurrentPicture);
         }
     }
 }
@@ -155,19 +156,19 @@ void SwitchStockAvatars(const EventArgs&)
 void EnableCustomAvatars(const EventArgs&)
 {
     for (std::int64_t i = 1; i <= kSlots; ++i) {
-        CurrentPicture = PictureByTag(kSlotTags + i);
-        WriteUnitProperty(CurrentPicture, PropertyDisabled, 0);
+        state.CurrentPicture = PictureByTag(kSlotTags + i);
+        WriteUnitProperty(state.CurrentPicture, PropertyDisabled, 0);
     }
 }
 
 void ChangeAvatar(const EventArgs&)
 {
-    CurrentPicture = GetEventComponent();
-    const std::int64_t slot = ConvertToInt(ReadUnitText(CurrentPicture, PropertyTag)) - kSlotTags;
-    TextValue& address = SlotAvatarAddresses[slot];
+    state.CurrentPicture = GetEventComponent();
+    const std::int64_t slot = ConvertToInt(ReadUnitText(state.CurrentPicture, PropertyTag)) - kSlotTags;
+    TextValue& address = state.SlotAvatarAddresses[slot];
     // A cancel keeps the address; either way the slot shows the picture again.
     ShowInputBox("请输入空间图片地址："_gbk, "更改头像 ："_gbk, address, address);
-    WriteUnitProperty(CurrentPicture, PropertyPicture, HttpReadFile(address));
+    WriteUnitProperty(state.CurrentPicture, PropertyPicture, HttpReadFile(address));
 }
 
 // ---- Dragging ----
@@ -181,9 +182,9 @@ void DragElement(std::int64_t highest, std::int64_t lowest, Partner partner)
 {
     const ComponentRef pressed = GetEventComponent();
     if (partner == Partner::Picture)
-        CurrentLabel = pressed;
+        state.CurrentLabel = pressed;
     else
-        CurrentPicture = pressed;
+        state.CurrentPicture = pressed;
     SendUnitMessage(pressed, kMessageNcLeftButtonDown, kHitTestCaption, 0);
 
     const std::int64_t top = ReadUnitInt(pressed, PropertyTop);
@@ -194,13 +195,15 @@ void DragElement(std::int64_t highest, std::int64_t lowest, Partner partner)
 
     const std::int64_t tag = ConvertToInt(ReadUnitText(pressed, PropertyTag));
     if (partner == Partner::Label) {
-        CurrentLabel = LabelByTag(tag + (kNicknameLabelTags - kWangwangPictureTags));
-        WriteUnitProperty(CurrentLabel, PropertyTop, ReadUnitInt(CurrentPicture, PropertyTop));
-        WriteUnitProperty(CurrentLabel, PropertyLeft, ReadUnitInt(CurrentPicture, PropertyLeft) - kPartnerGap);
+        state.CurrentLabel = LabelByTag(tag + (kNicknameLabelTags - kWangwangPictureTags));
+        WriteUnitProperty(state.CurrentLabel, PropertyTop, ReadUnitInt(state.CurrentPicture, PropertyTop));
+        WriteUnitProperty(state.CurrentLabel, PropertyLeft,
+                          ReadUnitInt(state.CurrentPicture, PropertyLeft) - kPartnerGap);
     } else if (partner == Partner::Picture) {
-        CurrentPicture = PictureByTag(tag - (kNicknameLabelTags - kWangwangPictureTags));
-        WriteUnitProperty(CurrentPicture, PropertyTop, ReadUnitInt(CurrentLabel, PropertyTop));
-        WriteUnitProperty(CurrentPicture, PropertyLeft, ReadUnitInt(CurrentLabel, PropertyLeft) + kPartnerGap);
+        state.CurrentPicture = PictureByTag(tag - (kNicknameLabelTags - kWangwangPictureTags));
+        WriteUnitProperty(state.CurrentPicture, PropertyTop, ReadUnitInt(state.CurrentLabel, PropertyTop));
+        WriteUnitProperty(state.CurrentPicture, PropertyLeft,
+                          ReadUnitInt(state.CurrentLabel, PropertyLeft) + kPartnerGap);
     }
 }
 
@@ -219,50 +222,50 @@ void SetInputMode(bool links)
 
 void AddLink()
 {
-    if (LinkCount >= kMostLinks) {
+    if (state.LinkCount >= kMostLinks) {
         ShowKitNotice(kBannerTooManyLinks, 64, "提示 :");
         return;
     }
-    ++LinkCount;
-    const std::int64_t m = LinkCount;
-    LinkAddresses.Resize(static_cast<std::size_t>(m));
-    LinkAddresses[m] = ui.Content("编辑框EX_链接地址");
-    CurrentPicture = CopyComponent(ui.Unit("图片框EX_链接"));
-    WriteUnitProperty(CurrentPicture, PropertyTag, ConvertToText(kLinkTags + m));
-    WriteUnitProperty(CurrentPicture, PropertyLeft, 0);
-    WriteUnitProperty(CurrentPicture, PropertyTop, 35);
-    WriteUnitProperty(CurrentPicture, PropertyDisabled, 0);
-    SetVisible(CurrentPicture, true);
+    ++state.LinkCount;
+    const std::int64_t m = state.LinkCount;
+    state.LinkAddresses.Resize(static_cast<std::size_t>(m));
+    state.LinkAddresses[m] = ui.Content("编辑框EX_链接地址");
+    state.CurrentPicture = CopyComponent(ui.Unit("图片框EX_链接"));
+    WriteUnitProperty(state.CurrentPicture, PropertyTag, ConvertToText(kLinkTags + m));
+    WriteUnitProperty(state.CurrentPicture, PropertyLeft, 0);
+    WriteUnitProperty(state.CurrentPicture, PropertyTop, 35);
+    WriteUnitProperty(state.CurrentPicture, PropertyDisabled, 0);
+    SetVisible(state.CurrentPicture, true);
 }
 
 void AddWangwang()
 {
-    if (WangwangCount >= kMostWangwang) {
+    if (state.WangwangCount >= kMostWangwang) {
         ShowKitNotice(kBannerTooManyWangwang, 64, "提示 :");
         return;
     }
-    ++WangwangCount;
-    const std::int64_t n = WangwangCount;
-    WangwangAccounts.Resize(static_cast<std::size_t>(n));
-    WangwangAccounts[n] = ui.Content("编辑框EX_账号");
-    CurrentPicture = CopyComponent(ui.Unit(ui.Checked("单选框EX_风格1") ? "图片框EX_风格1" : "图片框EX_风格2"));
+    ++state.WangwangCount;
+    const std::int64_t n = state.WangwangCount;
+    state.WangwangAccounts.Resize(static_cast<std::size_t>(n));
+    state.WangwangAccounts[n] = ui.Content("编辑框EX_账号");
+    state.CurrentPicture = CopyComponent(ui.Unit(ui.Checked("单选框EX_风格1") ? "图片框EX_风格1" : "图片框EX_风格2"));
     const ComponentRef source = ui.Unit("标签EX_昵称");
-    CurrentLabel = CopyComponent(source);
+    state.CurrentLabel = CopyComponent(source);
 
-    SetVisible(CurrentLabel, true);
-    WriteUnitProperty(CurrentLabel, PropertyCaption, ui.Content("编辑框EX_昵称"));
-    WriteUnitProperty(CurrentLabel, PropertyTop, ReadUnitInt(source, PropertyTop));
-    WriteUnitProperty(CurrentLabel, PropertyTag, ConvertToText(kNicknameLabelTags + n));
-    WriteUnitProperty(CurrentPicture, PropertyTag, ConvertToText(kWangwangPictureTags + n));
-    WriteUnitProperty(CurrentPicture, PropertyTop, ReadUnitInt(source, PropertyTop));
+    SetVisible(state.CurrentLabel, true);
+    WriteUnitProperty(state.CurrentLabel, PropertyCaption, ui.Content("编辑框EX_昵称"));
+    WriteUnitProperty(state.CurrentLabel, PropertyTop, ReadUnitInt(source, PropertyTop));
+    WriteUnitProperty(state.CurrentLabel, PropertyTag, ConvertToText(kNicknameLabelTags + n));
+    WriteUnitProperty(state.CurrentPicture, PropertyTag, ConvertToText(kWangwangPictureTags + n));
+    WriteUnitProperty(state.CurrentPicture, PropertyTop, ReadUnitInt(source, PropertyTop));
 
     // Elements 1 to 8 under the avatar slots of the same number; later ones all at the
     // banner's left edge until dragged.
     const std::int64_t labelLeft = n <= kSlots ? ReadUnitInt(source, PropertyLeft) + RowOffset(n) : 0;
-    WriteUnitProperty(CurrentLabel, PropertyLeft, labelLeft);
-    WriteUnitProperty(CurrentPicture, PropertyLeft, labelLeft + kAddedPictureGap);
-    WriteUnitProperty(CurrentPicture, PropertyDisabled, 0);
-    SetVisible(CurrentPicture, true);
+    WriteUnitProperty(state.CurrentLabel, PropertyLeft, labelLeft);
+    WriteUnitProperty(state.CurrentPicture, PropertyLeft, labelLeft + kAddedPictureGap);
+    WriteUnitProperty(state.CurrentPicture, PropertyDisabled, 0);
+    SetVisible(state.CurrentPicture, true);
 }
 
 void AddBannerElement(const EventArgs&)
@@ -275,17 +278,17 @@ void AddBannerElement(const EventArgs&)
 
 void DeleteBannerElements(const EventArgs&)
 {
-    if (LinkCount > 0) {
-        CurrentPicture = PictureByTag(kLinkTags + LinkCount);
-        DestroyUnit(CurrentPicture);
-        --LinkCount;
+    if (state.LinkCount > 0) {
+        state.CurrentPicture = PictureByTag(kLinkTags + state.LinkCount);
+        DestroyUnit(state.CurrentPicture);
+        --state.LinkCount;
     }
-    if (WangwangCount > 0) {
-        CurrentPicture = PictureByTag(kWangwangPictureTags + WangwangCount);
-        CurrentLabel = LabelByTag(kNicknameLabelTags + WangwangCount);
-        DestroyUnit(CurrentPicture);
-        DestroyUnit(CurrentLabel);
-        --WangwangCount;
+    if (state.WangwangCount > 0) {
+        state.CurrentPicture = PictureByTag(kWangwangPictureTags + state.WangwangCount);
+        state.CurrentLabel = LabelByTag(kNicknameLabelTags + state.WangwangCount);
+        DestroyUnit(state.CurrentPicture);
+        DestroyUnit(state.CurrentLabel);
+        --state.WangwangCount;
     }
 }
 
@@ -299,34 +302,34 @@ TextValue CodeLeft(ComponentRef c) { return ConvertToText(ReadUnitInt(c, Propert
 
 void GenerateBannerCode(const EventArgs&)
 {
-    if (WangwangCount == 0) {
+    if (state.WangwangCount == 0) {
         ShowKitNotice(kBannerNoWangwang, 64, "提示 :");
         return;
     }
     TextValue code = Utf8ToGbk(kBannerFrameTemplate);
     if (ui.Checked("选择框EX_系统头像")) {
         for (std::int64_t i = 1; i <= kSlots; ++i) {
-            CurrentPicture = PictureByTag(kSlotTags + i);
+            state.CurrentPicture = PictureByTag(kSlotTags + i);
             TemplateFill piece(Utf8ToGbk(kBannerAvatarTemplate));
-            piece.Fill("顶边"_gbk, CodeTop(CurrentPicture, kBannerTop));
-            piece.Fill("左边"_gbk, CodeLeft(CurrentPicture));
-            piece.Fill("头像地址"_gbk, SlotAvatarAddresses[i]);
+            piece.Fill("顶边"_gbk, CodeTop(state.CurrentPicture, kBannerTop));
+            piece.Fill("左边"_gbk, CodeLeft(state.CurrentPicture));
+            piece.Fill("头像地址"_gbk, state.SlotAvatarAddresses[i]);
             code += piece.Text() + "\r\n";
         }
     }
-    for (std::int64_t n = 1; n <= WangwangCount; ++n) {
+    for (std::int64_t n = 1; n <= state.WangwangCount; ++n) {
         // The style follows the picture's width: a copy of the style-1 button is wide.
-        CurrentPicture = PictureByTag(kWangwangPictureTags + n);
-        const bool button = ReadUnitInt(CurrentPicture, PropertyWidth) > 50;
+        state.CurrentPicture = PictureByTag(kWangwangPictureTags + n);
+        const bool button = ReadUnitInt(state.CurrentPicture, PropertyWidth) > 50;
         const TextValue style = button ? "1" : "2";
         const TextValue width = button ? "115" : "62";
         // The block goes where the nickname label stands.
-        CurrentLabel = LabelByTag(kNicknameLabelTags + n);
-        const TextValue& account = WangwangAccounts[n];
+        state.CurrentLabel = LabelByTag(kNicknameLabelTags + n);
+        const TextValue& account = state.WangwangAccounts[n];
         TemplateFill piece(Utf8ToGbk(kBannerWangwangTemplate));
-        piece.Fill("顶边"_gbk, CodeTop(CurrentLabel, kWangwangTopShift));
-        piece.Fill("左边"_gbk, CodeLeft(CurrentLabel));
-        piece.Fill("昵称"_gbk, ReadUnitText(CurrentLabel, PropertyCaption));
+        piece.Fill("顶边"_gbk, CodeTop(state.CurrentLabel, kWangwangTopShift));
+        piece.Fill("左边"_gbk, CodeLeft(state.CurrentLabel));
+        piece.Fill("昵称"_gbk, ReadUnitText(state.CurrentLabel, PropertyCaption));
         piece.Fill("旺旺"_gbk, account);
         piece.Fill("旺旺"_gbk, account);
         piece.Fill("风格"_gbk, style);
@@ -334,12 +337,12 @@ void GenerateBannerCode(const EventArgs&)
         piece.Fill("宽度"_gbk, width);
         code += piece.Text() + "\r\n";
     }
-    for (std::int64_t m = 1; m <= LinkCount; ++m) {
-        CurrentPicture = PictureByTag(kLinkTags + m);
+    for (std::int64_t m = 1; m <= state.LinkCount; ++m) {
+        state.CurrentPicture = PictureByTag(kLinkTags + m);
         TemplateFill piece(Utf8ToGbk(kBannerLinkTemplate));
-        piece.Fill("顶边"_gbk, CodeTop(CurrentPicture, kBannerTop));
-        piece.Fill("左边"_gbk, CodeLeft(CurrentPicture));
-        piece.Fill("链接地址"_gbk, LinkAddresses[m]);
+        piece.Fill("顶边"_gbk, CodeTop(state.CurrentPicture, kBannerTop));
+        piece.Fill("左边"_gbk, CodeLeft(state.CurrentPicture));
+        piece.Fill("链接地址"_gbk, state.LinkAddresses[m]);
         code += piece.Text() + "\r\n";
     }
     // The frame stands first, so the first "底图地址" is its own.

@@ -1,5 +1,8 @@
-// The program-wide state: a fixed set of globals, each owned by one window. They live
-// from InitGlobals to FreeGlobals and are not reset when their window closes.
+// The program-wide state: what each window keeps from one opening to the next, one
+// struct a window, all in `Globals`. Each member starts at its initialiser's value; the
+// state lives from InitGlobals to FreeGlobals and is not reset when its window closes.
+// A new window with state of its own adds its struct and one member of ProgramGlobals
+// here, and nothing else: the functions below reach every member without naming it.
 #pragma once
 
 #include "platform/controls.h"
@@ -12,32 +15,70 @@ using platform::ComponentRef;
 using platform::TextValue;
 using platform::ValueArray;
 
-// Lists made by InitGlobals.
-extern ValueArray<TextValue> SystemAvatarAddresses;  // 13 stock avatar addresses (super service banner)
-extern ValueArray<TextValue> SlotAvatarAddresses;    // 8 avatar slots (super service banner)
-extern ValueArray<TextValue> WangwangAccounts;       // one per Wangwang element on the banner
-extern ValueArray<TextValue> LinkAddresses;          // one per link hot-spot on the banner
-extern ValueArray<std::int32_t> VisitedBoxTags;      // filled address boxes of the page-visit tool
-extern ValueArray<TextValue> ServiceKeyNames;        // settings keys of the service centre
+// Full-screen module generator.
+struct FullScreenModuleGlobals {
+    TextValue FullScreenContent;  // the module's content from the last conversion of the code box
+};
 
-// Other window state, empty at the start of the run.
-extern TextValue PickedColorText;            // screen colour picker
-extern std::int32_t NavColorValue;           // navigation style editor
-extern TextValue NavColorText;               // navigation style editor
-extern TextValue LastFavoriteLink;           // favourites-link generator
-extern TextValue FavoriteCodeTemplate;       // favourites-link generator
-extern TextValue FullScreenContent;          // full-screen module generator
-extern std::int16_t WangwangCount;           // super service banner
-extern std::int16_t LinkCount;               // super service banner
-extern ComponentRef CurrentPicture;          // super service banner
-extern ComponentRef CurrentLabel;            // super service banner
-extern std::int32_t ServiceRowCount;         // service centre
-extern ComponentRef ServiceCenterRowSource;  // service centre
-extern ComponentRef ServiceCenterLastRow;    // service centre
-extern std::int32_t VisitIndex;              // page-visit tool
+// Navigation style editor: ColorToHexText's input and output.
+struct NavigationStyleGlobals {
+    std::int32_t NavColorValue = 0;  // 0x00BBGGRR
+    TextValue NavColorText;          // "#RRGGBB"
+};
 
+// Super customer-service banner.
+struct SuperServiceModuleGlobals {
+    ValueArray<TextValue> SystemAvatarAddresses;  // 13 stock avatar addresses (made by InitGlobals)
+    ValueArray<TextValue> SlotAvatarAddresses;    // 8 avatar slots (made by InitGlobals)
+    ValueArray<TextValue> WangwangAccounts;       // one per Wangwang element on the banner
+    ValueArray<TextValue> LinkAddresses;          // one per link hot-spot on the banner
+    std::int16_t WangwangCount = 0;
+    std::int16_t LinkCount = 0;
+    ComponentRef CurrentPicture;
+    ComponentRef CurrentLabel;
+};
+
+// Favourites-link generator.
+struct FavoriteLinkGlobals {
+    TextValue LastFavoriteLink;
+    TextValue FavoriteCodeTemplate;
+};
+
+// Customer-service centre.
+struct ServiceCenterModuleGlobals {
+    ValueArray<TextValue> ServiceKeyNames;  // settings keys of the fixed fields
+    std::int32_t ServiceRowCount = 0;
+    ComponentRef ServiceCenterRowSource;
+    ComponentRef ServiceCenterLastRow;
+};
+
+// Screen colour picker.
+struct ScreenColorPickerGlobals {
+    TextValue PickedColorText;
+};
+
+// Page-visit tool.
+struct TrafficToolGlobals {
+    ValueArray<std::int32_t> VisitedBoxTags;  // the filled address boxes
+    std::int32_t VisitIndex = 0;
+};
+
+struct ProgramGlobals {
+    FullScreenModuleGlobals fullScreenModule;
+    NavigationStyleGlobals navigationStyle;
+    SuperServiceModuleGlobals superServiceModule;
+    FavoriteLinkGlobals favoriteLink;
+    ServiceCenterModuleGlobals serviceCenterModule;
+    ScreenColorPickerGlobals screenColorPicker;
+    TrafficToolGlobals trafficTool;
+};
+
+extern ProgramGlobals Globals;
+
+// Makes the six lists: 13 and 8 empty avatar addresses, the other four empty.
 void InitGlobals();
-// Tests run many programs in one process: every global back to its start-of-run value.
+// Tests run many programs in one process: every global back to its start-of-run value,
+// then the lists made.
 void ResetGlobalsForTests();
-// The end-of-run routine: releases every list and text.
+// The end-of-run routine: releases every list and text (and sets the rest back to its start).
 void FreeGlobals();

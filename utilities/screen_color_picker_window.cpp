@@ -18,6 +18,7 @@ constexpr std::int64_t kSpaceKey = 32;
 constexpr std::int64_t kMagenta = 0xFF00FF;
 
 constexpr WindowControls ui{ScreenColorPickerWindow};
+ScreenColorPickerGlobals& state = Globals.screenColorPicker;
 
 ComponentRef SampleClock() { return ui.Unit("时钟1"); }
 ComponentRef ColorLabel() { return ui.Unit("标签1"); }
@@ -34,11 +35,12 @@ void SampleScreenColor(const EventArgs&)
     const std::int64_t r = AndBits(c, 0xFF);
     const std::int64_t g = AndBits(c, 0xFF00) / 256;
     const std::int64_t b = AndBits(c, 0xFF0000) / 65536;
-    PickedColorText = HexColorFromBgr(c);
-    WriteUnitProperty(ColorLabel(), PropertyCaption,
-                      JoinTexts({kPickerCaptionStart, PickedColorText, Utf8ToGbk(kPickerCaptionRed), ConvertToText(r),
-                                 Utf8ToGbk(kPickerCaptionGreen), ConvertToText(g), Utf8ToGbk(kPickerCaptionBlue),
-                                 ConvertToText(b), Utf8ToGbk(kPickerCaptionValue), ConvertToText(c)}));
+    state.PickedColorText = HexColorFromBgr(c);
+    WriteUnitProperty(
+        ColorLabel(), PropertyCaption,
+        JoinTexts({kPickerCaptionStart, state.PickedColorText, Utf8ToGbk(kPickerCaptionRed), ConvertToText(r),
+                   Utf8ToGbk(kPickerCaptionGreen), ConvertToText(g), Utf8ToGbk(kPickerCaptionBlue), ConvertToText(b),
+                   Utf8ToGbk(kPickerCaptionValue), ConvertToText(c)}));
     if (c != kMagenta)
         WriteUnitProperty(ColorLabel(), PropertyBackColor, c);
 }
@@ -51,8 +53,8 @@ void ToggleColorSampling(const EventArgs& key)
     if (ReadUnitInt(SampleClock(), PropertyTimerPeriod) != 0) {
         WriteUnitProperty(SampleClock(), PropertyTimerPeriod, 0);
         // Nothing sampled yet in this run: the clipboard keeps what the user had there.
-        if (!PickedColorText.empty())
-            SetClipboardText(PickedColorText);
+        if (!state.PickedColorText.empty())
+            SetClipboardText(state.PickedColorText);
     } else {
         WriteUnitProperty(SampleClock(), PropertyTimerPeriod, kSamplePeriodMs);
     }

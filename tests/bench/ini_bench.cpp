@@ -81,7 +81,7 @@ double TimedOpening()
     const auto start = std::chrono::steady_clock::now();
     testing_host::Open(ServiceCenterModuleWindow);
     const auto end = std::chrono::steady_clock::now();
-    if (ServiceRowCount != kRows)
+    if (Globals.serviceCenterModule.ServiceRowCount != kRows)
         Fail("the window did not open with the saved rows");
     const TextValue last = ReadUnitText(GetComponentByTag(ServiceCenterModuleWindow, 2 * kRows), PropertyContent);
     if (last != "account" + std::to_string(kRows))

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(All, FavoriteLinkTemplate,
 TEST_F(FavoriteLinkTest, OpensWithTheTemplateAndOurStockPicture)
 {
     EXPECT_EQ(Text(FavoriteLinkWindow, "编辑框EX3"), G(kTemplate));
-    EXPECT_EQ(FavoriteCodeTemplate, G(kTemplate));
+    EXPECT_EQ(Globals.favoriteLink.FavoriteCodeTemplate, G(kTemplate));
     EXPECT_TRUE(Shown(FavoriteLinkWindow, "编辑框EX3"));
     EXPECT_FALSE(Shown(FavoriteLinkWindow, "图片框EX1"));
     EXPECT_EQ(Text(FavoriteLinkWindow, "编辑框EX1"), "");
@@ -158,7 +158,7 @@ TEST_F(FavoriteLinkTest, WorkedExampleGivesTheCodeAndShowsTheBareAddress)
     EXPECT_EQ(host.clipboard->size(), 200u);
     EXPECT_EQ(CodeBox(), kExampleLink);
     EXPECT_EQ(kExampleLink.size(), 90u);
-    EXPECT_EQ(U(LastFavoriteLink), kExampleLink);
+    EXPECT_EQ(U(Globals.favoriteLink.LastFavoriteLink), kExampleLink);
     EXPECT_TRUE(Shown(FavoriteLinkWindow, "编辑框EX3"));
     EXPECT_FALSE(Shown(FavoriteLinkWindow, "图片框EX1"));
     EXPECT_EQ(server.Requests("/shop.htm"), 1);
@@ -233,7 +233,7 @@ TEST_F(FavoriteLinkTest, AUtf8PageGivesItsAddressWithEverySemicolonReplaced)
     ASSERT_TRUE(Generate());
     EXPECT_TRUE(host.boxes.empty());
     // Bytes as the page has them (UTF-8), not read as GBK.
-    EXPECT_EQ(LastFavoriteLink, "http://favorite.taobao.com/popup/add_collection.htm?t=中&x=1");
+    EXPECT_EQ(Globals.favoriteLink.LastFavoriteLink, "http://favorite.taobao.com/popup/add_collection.htm?t=中&x=1");
 }
 
 TEST_F(FavoriteLinkTest, TheCodeComesFromTheStoredTemplateWhateverTheBoxShows)
@@ -274,7 +274,7 @@ TEST_P(FavoriteLinkFailures, ShowTheBoxAndKeepClipboardBoxAndLink)
     EXPECT_EQ(host.clipboardWrites.size(), 1u);
     EXPECT_EQ(U(*host.clipboard), kExampleCode);
     EXPECT_EQ(CodeBox(), kExampleLink);
-    EXPECT_EQ(U(LastFavoriteLink), kExampleLink);
+    EXPECT_EQ(U(Globals.favoriteLink.LastFavoriteLink), kExampleLink);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FavoriteLinkFailures,
@@ -415,7 +415,7 @@ TEST_F(FavoriteLinkTest, ReopeningRestoresTheTemplateWhateverTheBoxShowed)
     CloseWindow(FavoriteLinkWindow);
     Open(FavoriteLinkWindow);
     EXPECT_EQ(Text(FavoriteLinkWindow, "编辑框EX3"), G(kTemplate));
-    EXPECT_EQ(FavoriteCodeTemplate, G(kTemplate));
+    EXPECT_EQ(Globals.favoriteLink.FavoriteCodeTemplate, G(kTemplate));
     EXPECT_TRUE(Shown(FavoriteLinkWindow, "编辑框EX3"));
 }
 

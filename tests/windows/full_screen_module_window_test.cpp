@@ -148,7 +148,7 @@ TEST_F(FullScreenModuleTest, ChangingTheCodeBeforeAKindIsChosenDoesNothing)
     EXPECT_EQ(Width(), "宽度");
     EXPECT_EQ(Height(), "高度");
     EXPECT_EQ(server.AllRequests(), 0);
-    EXPECT_TRUE(FullScreenContent.empty());
+    EXPECT_TRUE(Globals.fullScreenModule.FullScreenContent.empty());
 }
 
 // ---- The template ----
@@ -422,7 +422,7 @@ TEST_F(FullScreenModuleTest, ClearingResetsCodeAndSizesOnly)
     EXPECT_EQ(U(Text(FullScreenModuleWindow, "编辑框EX_间隙")), "7");
     EXPECT_EQ(Int(FullScreenModuleWindow, "组合框EX_店铺版本", PropertyCurrentItem), 3);
     EXPECT_EQ(Int(FullScreenModuleWindow, "组合框EX_代码来源", PropertyCurrentItem), kOther);
-    EXPECT_EQ(FullScreenContent, "earlier");
+    EXPECT_EQ(Globals.fullScreenModule.FullScreenContent, "earlier");
     EXPECT_TRUE(host.boxes.empty());
 
     // Straight after clearing, generating stops at the empty code.
@@ -474,7 +474,7 @@ TEST_P(FullScreenPictures, EveryFormatGivesItsTrueSize)
     EXPECT_TRUE(fs::is_directory(Images())) << "the missing images folder is made";
     EXPECT_FALSE(fs::exists(TempPicture())) << "the temporary picture is removed";
     EXPECT_EQ(server.Requests(c.path), 1);
-    EXPECT_EQ(U(FullScreenContent), "<p><img src=\"" + server.Url(c.path) + "\" /> </p>");
+    EXPECT_EQ(U(Globals.fullScreenModule.FullScreenContent), "<p><img src=\"" + server.Url(c.path) + "\" /> </p>");
     EXPECT_TRUE(host.boxes.empty());
 }
 
@@ -562,7 +562,7 @@ TEST_P(FullScreenUnreadablePictures, ShowZeroWhileTypingAndAMessageAtGeneration)
     EXPECT_EQ(host.clipboardWrites.size(), 1u);
     EXPECT_EQ(U(*host.clipboard), ModuleCode({"80", "550", "950", "100", "-200", "earlier"}));
     EXPECT_FALSE(fs::exists(TempPicture()));
-    EXPECT_EQ(U(FullScreenContent), "<p><img src=\"" + address + "\" /> </p>");
+    EXPECT_EQ(U(Globals.fullScreenModule.FullScreenContent), "<p><img src=\"" + address + "\" /> </p>");
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, FullScreenUnreadablePictures,
@@ -612,7 +612,7 @@ TEST_P(FullScreenSlicedTables, KeepTheFirstTableAndReadItsSize)
     Code(c.code);
     EXPECT_EQ(Width(), c.width);
     EXPECT_EQ(Height(), c.height);
-    EXPECT_EQ(U(FullScreenContent), c.content);
+    EXPECT_EQ(U(Globals.fullScreenModule.FullScreenContent), c.content);
     EXPECT_TRUE(host.boxes.empty());
 
     Edition(2);
@@ -664,7 +664,7 @@ TEST_P(FullScreenUnreadableTables, ShowWhatWasFoundWhileTypingAndAMessageAtGener
     Code(c.code);
     EXPECT_EQ(Width(), c.width);
     EXPECT_EQ(Height(), c.height);
-    EXPECT_EQ(U(FullScreenContent), c.content);
+    EXPECT_EQ(U(Globals.fullScreenModule.FullScreenContent), c.content);
     EXPECT_TRUE(host.boxes.empty()) << "typing shows no message";
 
     Generate();
@@ -702,7 +702,8 @@ TEST_F(FullScreenModuleTest, TheKindOfCodeTakesEffectAtTheNextChangeOrGeneration
     Source(kOther);
     Code("<table width=\"1000\" height=\"50\" border=\"0\"></table> after");
     Sizes("1920", "600");
-    EXPECT_EQ(U(FullScreenContent), "<table width=\"1000\" height=\"50\" border=\"0\"></table> after");
+    EXPECT_EQ(U(Globals.fullScreenModule.FullScreenContent),
+              "<table width=\"1000\" height=\"50\" border=\"0\"></table> after");
     Source(kSlicedTable);
     EXPECT_EQ(Width(), "1920") << "choosing a kind runs nothing by itself";
     Generate();

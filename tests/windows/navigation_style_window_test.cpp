@@ -283,9 +283,9 @@ TEST_F(NavigationStyleWindowTest, ColourTextIsHashAndSixDigitsRedFirst)
     for (const auto& c : {Case{0x000000FF, "#FF0000"}, Case{0x00C06000, "#0060C0"}, Case{0, "#000000"},
                           Case{0x00010203, "#030201"}, Case{0x00FFFFFF, "#FFFFFF"}}) {
         SCOPED_TRACE(c.text);
-        NavColorValue = c.bgr;
+        Globals.navigationStyle.NavColorValue = c.bgr;
         ColorToHexText();
-        EXPECT_EQ(NavColorText, c.text);
+        EXPECT_EQ(Globals.navigationStyle.NavColorText, c.text);
     }
 }
 
@@ -359,8 +359,8 @@ TEST_P(NavigationPickers, ChangeOnlyTheirTargets)
     for (const auto& label : c.labels)
         expected[label + " " + c.property] = "#123456";
     EXPECT_EQ(Changes(before, Take()), expected);
-    EXPECT_EQ(NavColorValue, 0x00563412);
-    EXPECT_EQ(NavColorText, "#123456");
+    EXPECT_EQ(Globals.navigationStyle.NavColorValue, 0x00563412);
+    EXPECT_EQ(Globals.navigationStyle.NavColorText, "#123456");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachPage, NavigationPickers, testing::ValuesIn(kPickerCases),
@@ -598,7 +598,7 @@ TEST_F(NavigationStyleWindowTest, ConfirmedFontDialogRestylesTheBar)
         expected[std::string(label) + " back"] = "#112233";
     }
     EXPECT_EQ(Changes(before, Take()), expected);
-    EXPECT_EQ(NavColorText, "#112233");
+    EXPECT_EQ(Globals.navigationStyle.NavColorText, "#112233");
 
     // The next dialog starts at the confirmed choice.
     Choose(Nav, "组合框EX_字体选择", 4);

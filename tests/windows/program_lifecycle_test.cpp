@@ -27,20 +27,20 @@ protected:
 TEST_F(ProgramLifecycleTest, StartsWithTheGlobalListsAndTheMainWindow)
 {
     host.loopScript = {[&] {
-        EXPECT_EQ(SystemAvatarAddresses.Count(), 13);
-        EXPECT_EQ(SlotAvatarAddresses.Count(), 8);
-        EXPECT_TRUE(WangwangAccounts.Empty());
-        EXPECT_TRUE(LinkAddresses.Empty());
-        EXPECT_TRUE(VisitedBoxTags.Empty());
-        EXPECT_TRUE(ServiceKeyNames.Empty());
-        EXPECT_EQ(SystemAvatarAddresses[13], "");
+        EXPECT_EQ(Globals.superServiceModule.SystemAvatarAddresses.Count(), 13);
+        EXPECT_EQ(Globals.superServiceModule.SlotAvatarAddresses.Count(), 8);
+        EXPECT_TRUE(Globals.superServiceModule.WangwangAccounts.Empty());
+        EXPECT_TRUE(Globals.superServiceModule.LinkAddresses.Empty());
+        EXPECT_TRUE(Globals.trafficTool.VisitedBoxTags.Empty());
+        EXPECT_TRUE(Globals.serviceCenterModule.ServiceKeyNames.Empty());
+        EXPECT_EQ(Globals.superServiceModule.SystemAvatarAddresses[13], "");
         EXPECT_EQ(OpenWindows().size(), 1u);
         EXPECT_TRUE(IsWindowOpen(MainWindow));
         CloseWindow(MainWindow);
     }};
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(ExitRoutineRuns(), 1);
-    EXPECT_EQ(SystemAvatarAddresses.Count(), 0) << "FreeGlobals released the lists";
+    EXPECT_EQ(Globals.superServiceModule.SystemAvatarAddresses.Count(), 0) << "FreeGlobals released the lists";
 }
 
 TEST_F(ProgramLifecycleTest, ClosingTheMainWindowKeepsTheRunWhileAToolWindowIsOpen)
@@ -68,10 +68,59 @@ TEST_F(ProgramLifecycleTest, ClosingTheMainWindowKeepsTheRunWhileAToolWindowIsOp
 
 TEST_F(ProgramLifecycleTest, GlobalStateOutlivesClosingAWindow)
 {
-    FullScreenContent = "kept";
+    Globals.fullScreenModule.FullScreenContent = "kept";
     Open(BackgroundWindow);
     CloseWindow(BackgroundWindow);
-    EXPECT_EQ(FullScreenContent, "kept");
+    EXPECT_EQ(Globals.fullScreenModule.FullScreenContent, "kept");
+}
+
+TEST_F(ProgramLifecycleTest, ResetPutsEveryWindowsStateBackToTheStartOfARun)
+{
+    Globals.fullScreenModule.FullScreenContent = "a";
+    Globals.navigationStyle = {7, "#070000"};
+    auto& banner = Globals.superServiceModule;
+    banner.SystemAvatarAddresses[1] = "x";
+    banner.SlotAvatarAddresses.Append("x");
+    banner.WangwangAccounts.Append("x");
+    banner.LinkAddresses.Append("x");
+    banner.WangwangCount = 3;
+    banner.LinkCount = 4;
+    banner.CurrentPicture = {1, 2};
+    banner.CurrentLabel = {1, 3};
+    Globals.favoriteLink = {"b", "c"};
+    auto& service = Globals.serviceCenterModule;
+    service.ServiceKeyNames.Append("k");
+    service.ServiceRowCount = 9;
+    service.ServiceCenterRowSource = {1, 4};
+    service.ServiceCenterLastRow = {1, 5};
+    Globals.screenColorPicker.PickedColorText = "#FFFFFF";
+    Globals.trafficTool.VisitedBoxTags.Append(2);
+    Globals.trafficTool.VisitIndex = 1;
+
+    ResetGlobalsForTests();
+
+    EXPECT_EQ(Globals.fullScreenModule.FullScreenContent, "");
+    EXPECT_EQ(Globals.navigationStyle.NavColorValue, 0);
+    EXPECT_EQ(Globals.navigationStyle.NavColorText, "");
+    ASSERT_EQ(banner.SystemAvatarAddresses.Count(), 13);
+    EXPECT_EQ(banner.SystemAvatarAddresses[1], "");
+    ASSERT_EQ(banner.SlotAvatarAddresses.Count(), 8);
+    EXPECT_EQ(banner.SlotAvatarAddresses[8], "");
+    EXPECT_TRUE(banner.WangwangAccounts.Empty());
+    EXPECT_TRUE(banner.LinkAddresses.Empty());
+    EXPECT_EQ(banner.WangwangCount, 0);
+    EXPECT_EQ(banner.LinkCount, 0);
+    EXPECT_TRUE(banner.CurrentPicture.IsNull());
+    EXPECT_TRUE(banner.CurrentLabel.IsNull());
+    EXPECT_EQ(Globals.favoriteLink.LastFavoriteLink, "");
+    EXPECT_EQ(Globals.favoriteLink.FavoriteCodeTemplate, "");
+    EXPECT_TRUE(service.ServiceKeyNames.Empty());
+    EXPECT_EQ(service.ServiceRowCount, 0);
+    EXPECT_TRUE(service.ServiceCenterRowSource.IsNull());
+    EXPECT_TRUE(service.ServiceCenterLastRow.IsNull());
+    EXPECT_EQ(Globals.screenColorPicker.PickedColorText, "");
+    EXPECT_TRUE(Globals.trafficTool.VisitedBoxTags.Empty());
+    EXPECT_EQ(Globals.trafficTool.VisitIndex, 0);
 }
 
 TEST_F(ProgramLifecycleTest, EndOfRunCleanupRunsTheExitRoutineOnce)
@@ -121,8 +170,8 @@ TEST_F(ProgramLifecycleDeathTest, AStartWindowThatCannotBeLoadedIsFatal)
 
 TEST_F(ProgramLifecycleDeathTest, ListIndexOutOfRangeIsFatal)
 {
-    EXPECT_EXIT(SlotAvatarAddresses[9], ::testing::ExitedWithCode(255), "运行时出错!");
-    EXPECT_EXIT(SlotAvatarAddresses[0], ::testing::ExitedWithCode(255), "运行时出错!");
+    EXPECT_EXIT(Globals.superServiceModule.SlotAvatarAddresses[9], ::testing::ExitedWithCode(255), "运行时出错!");
+    EXPECT_EXIT(Globals.superServiceModule.SlotAvatarAddresses[0], ::testing::ExitedWithCode(255), "运行时出错!");
 }
 
 TEST_F(ProgramLifecycleDeathTest, MemoryThatCannotBeHadIsFatalAndNamesTheBytes)

@@ -80,7 +80,7 @@ TEST_P(ColourCases, ShowsTheSampleAndCopiesItsTextWhenStopped)
     EXPECT_EQ(U(Caption()), c.caption);
     EXPECT_EQ(Caption().size(), c.bytes);
     EXPECT_EQ(Back(), c.bgr);
-    EXPECT_EQ(PickedColorText, c.text);
+    EXPECT_EQ(Globals.screenColorPicker.PickedColorText, c.text);
     EXPECT_TRUE(host.clipboardWrites.empty()) << "sampling copies nothing";
 
     ASSERT_TRUE(Space());
@@ -130,10 +130,10 @@ TEST_F(ScreenColorPickerTest, TicksEvery300MsAndFollowTheCursor)
     EXPECT_EQ(Caption(), G(kInitialCaption));
 
     host.AdvanceTime(1);
-    EXPECT_EQ(PickedColorText, "#FF0000");
+    EXPECT_EQ(Globals.screenColorPicker.PickedColorText, "#FF0000");
     PointAt(30, 40, 0xFF0000);
     host.AdvanceTime(300);
-    EXPECT_EQ(PickedColorText, "#0000FF");
+    EXPECT_EQ(Globals.screenColorPicker.PickedColorText, "#0000FF");
     EXPECT_EQ(Back(), 0xFF0000);
     EXPECT_EQ(host.pixelReads, (std::vector<std::pair<std::int64_t, std::int64_t>>{{10, 20}, {30, 40}}));
 
@@ -222,7 +222,7 @@ TEST_F(ScreenColorPickerTest, AFailedReadKeepsTheLastGoodSample)
     EXPECT_EQ(host.pixelReads.size(), 3u) << "the ticks went on reading";
     EXPECT_EQ(Caption(), redCaption);
     EXPECT_EQ(Back(), 0x0000FF);
-    EXPECT_EQ(PickedColorText, "#FF0000");
+    EXPECT_EQ(Globals.screenColorPicker.PickedColorText, "#FF0000");
     Space();
     EXPECT_EQ(host.clipboardWrites, std::vector<TextValue>{"#FF0000"});
 }

@@ -320,18 +320,23 @@ TEST_F(ServiceCenterTest, OpensAt50And50WithItsTitleGroupBoxesAndTags)
     for (const auto& [tag, count] : census)
         EXPECT_EQ(count, 1) << "tag " << tag;
 
-    EXPECT_EQ(ServiceRowCount, 5);
+    EXPECT_EQ(Globals.serviceCenterModule.ServiceRowCount, 5);
 }
 
 TEST_F(ServiceCenterTest, EachOpeningPutsAFreshListOfTheFiveKeyNames)
 {
     const std::vector<TextValue> keys = {G("上班时间"), G("QQ号码"), G("手机号码"), G("客服中心图片"), G("收藏栏图片")};
-    EXPECT_EQ(std::vector<TextValue>(ServiceKeyNames.begin(), ServiceKeyNames.end()), keys);
+    EXPECT_EQ(std::vector<TextValue>(Globals.serviceCenterModule.ServiceKeyNames.begin(),
+                                     Globals.serviceCenterModule.ServiceKeyNames.end()),
+              keys);
     Add(2);
     CloseWindow(W);
     Open(W);
-    EXPECT_EQ(std::vector<TextValue>(ServiceKeyNames.begin(), ServiceKeyNames.end()), keys) << "replaced, not appended";
-    EXPECT_EQ(ServiceRowCount, 5);
+    EXPECT_EQ(std::vector<TextValue>(Globals.serviceCenterModule.ServiceKeyNames.begin(),
+                                     Globals.serviceCenterModule.ServiceKeyNames.end()),
+              keys)
+        << "replaced, not appended";
+    EXPECT_EQ(Globals.serviceCenterModule.ServiceRowCount, 5);
     EXPECT_EQ(TagCensus().size(), 23u) << "the copies went with the old window";
 }
 
@@ -352,7 +357,7 @@ TEST_P(ServiceRows, KeepEveryRowAtItsPlaceWithUniqueTags)
     const RowCase& c = GetParam();
     for (char click : c.clicks)
         ASSERT_TRUE(Click(W, click == '+' ? "按钮EX_添加" : "按钮EX_删除"));
-    ASSERT_EQ(ServiceRowCount, c.rows);
+    ASSERT_EQ(Globals.serviceCenterModule.ServiceRowCount, c.rows);
     ASSERT_EQ(host.boxes.size(), c.warnings);
     for (const auto& box : host.boxes) {
         EXPECT_EQ(box.kind, MessageBoxKind::Kit);
@@ -438,7 +443,7 @@ TEST_F(ServiceCenterTest, AtFortyEightRowsTheAddButtonDoesNothingAndEveryButtonS
     Add(43);
     const auto before = TagCensus();
     Add();
-    EXPECT_EQ(ServiceRowCount, 48);
+    EXPECT_EQ(Globals.serviceCenterModule.ServiceRowCount, 48);
     EXPECT_EQ(TagCensus(), before);
 
     Nickname(48, "末位");
@@ -598,7 +603,7 @@ TEST_F(ServiceCenterTest, ClosingTheWindowRemovesBothTemporaryPictures)
     EXPECT_FALSE(fs::exists(Images() / "temp_image1.gif"));
     EXPECT_FALSE(fs::exists(Images() / "temp_image2.gif"));
     EXPECT_TRUE(fs::exists(other));
-    EXPECT_FALSE(ServiceKeyNames.Empty()) << "the list lives on after the window";
+    EXPECT_FALSE(Globals.serviceCenterModule.ServiceKeyNames.Empty()) << "the list lives on after the window";
 }
 
 TEST_F(ServiceCenterTest, ASecondPreviewDownloadsAgainAndReplacesThePictures)
@@ -917,7 +922,7 @@ TEST_F(ServiceSettings, OtherSectionsAndOtherLinesKeepEveryByte)
         "\r\n[刷流量工具]\r\n网址1=http://a.example.test/\r\n";
     WriteConfig(before);
     Reopen();
-    EXPECT_EQ(ServiceRowCount, 5);
+    EXPECT_EQ(Globals.serviceCenterModule.ServiceRowCount, 5);
     const std::map<std::int64_t, std::string> shown = {
         {1, "掌柜"},
         {2, "boss01"},
@@ -955,7 +960,7 @@ TEST_P(ServiceSavedRows, ComeBackAsSaved)
     for (char click : c.firstClicks)
         ASSERT_TRUE(Click(W, click == '+' ? "按钮EX_添加" : "按钮EX_删除"));
     // Values as typed, spaces, "=" and ";" included.
-    const std::int64_t typed = ServiceRowCount;
+    const std::int64_t typed = Globals.serviceCenterModule.ServiceRowCount;
     for (std::int64_t n = 1; n <= typed; ++n) {
         Nickname(n, "昵称" + std::to_string(n));
         Account(n, " acc=" + std::to_string(n) + ";");
@@ -968,7 +973,7 @@ TEST_P(ServiceSavedRows, ComeBackAsSaved)
     }
     Reopen();
 
-    ASSERT_EQ(ServiceRowCount, c.rowsBack);
+    ASSERT_EQ(Globals.serviceCenterModule.ServiceRowCount, c.rowsBack);
     for (std::int64_t n = 1; n <= c.rowsBack; ++n) {
         SCOPED_TRACE(n);
         // Rows added after the typing were saved as the add button made them.
@@ -1025,7 +1030,7 @@ TEST_P(ServiceSettingsFile, DecidesTheRowsOfTheOpening)
 {
     WriteConfig("[客服中心]\r\n" + GetParam().section);
     Reopen();
-    EXPECT_EQ(ServiceRowCount, GetParam().rows);
+    EXPECT_EQ(Globals.serviceCenterModule.ServiceRowCount, GetParam().rows);
     EXPECT_TRUE(host.fatalErrors.empty());
 }
 
@@ -1054,7 +1059,7 @@ TEST_F(ServiceSettings, ClosingSavesNothing)
     CloseWindow(W);
     EXPECT_FALSE(fs::exists(ConfigFile()));
     Open(W);
-    EXPECT_EQ(ServiceRowCount, 5);
+    EXPECT_EQ(Globals.serviceCenterModule.ServiceRowCount, 5);
     EXPECT_EQ(Content(1), "");
 }
 

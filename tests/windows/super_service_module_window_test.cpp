@@ -137,7 +137,7 @@ protected:
     void ServeAvatars(AvatarServer& server)
     {
         for (int k = 1; k <= 13; ++k)
-            SystemAvatarAddresses[k] = server.Url("/a" + std::to_string(k));
+            Globals.superServiceModule.SystemAvatarAddresses[k] = server.Url("/a" + std::to_string(k));
     }
 
     void Nickname(std::string_view utf8) { ASSERT_TRUE(Type(W, "编辑框EX_昵称", G(utf8))); }
@@ -297,11 +297,12 @@ TEST_F(SuperServiceTest, OpensWithItsLayoutState)
     EXPECT_EQ(Text(W, "编辑框EX_底图"), ResourceDataAddress(kStockBannerPicture));
     EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_底图"), PropertyPicture), ResourceBytes(kStockBannerPicture));
 
-    EXPECT_EQ(WangwangCount, 0);
-    EXPECT_EQ(LinkCount, 0);
-    ASSERT_EQ(SystemAvatarAddresses.Count(), 13);
+    EXPECT_EQ(Globals.superServiceModule.WangwangCount, 0);
+    EXPECT_EQ(Globals.superServiceModule.LinkCount, 0);
+    ASSERT_EQ(Globals.superServiceModule.SystemAvatarAddresses.Count(), 13);
     for (int k = 1; k <= 13; ++k)
-        EXPECT_EQ(SystemAvatarAddresses[k], ResourceDataAddress(kStockAvatarPictures[static_cast<std::size_t>(k - 1)]));
+        EXPECT_EQ(Globals.superServiceModule.SystemAvatarAddresses[k],
+                  ResourceDataAddress(kStockAvatarPictures[static_cast<std::size_t>(k - 1)]));
 }
 
 // The stock pictures are ours, as data addresses: they need no network and measure as
@@ -315,7 +316,7 @@ TEST_F(SuperServiceTest, StockPicturesAreDataAddressesOfPicturesOfTheirSize)
     };
     std::vector<Stock> stock{{Text(W, "编辑框EX_底图"), "data:image/jpeg;base64,", 950, 105}};
     for (int k = 1; k <= 13; ++k)
-        stock.push_back({SystemAvatarAddresses[k], "data:image/png;base64,", 62, 62});
+        stock.push_back({Globals.superServiceModule.SystemAvatarAddresses[k], "data:image/png;base64,", 62, 62});
     for (const Stock& s : stock) {
         SCOPED_TRACE(s.address.substr(0, 40));
         EXPECT_EQ(FindText(s.address, s.type), 1);
@@ -361,18 +362,18 @@ TEST_F(SuperServiceTest, AReopenedWindowStartsWithoutElements)
     AddWangwang("a", "b");
     AddLink("http://l/");
     TemplateOn(2);
-    const TextValue slot1 = SlotAvatarAddresses[1];
+    const TextValue slot1 = Globals.superServiceModule.SlotAvatarAddresses[1];
     CloseWindow(W);
     ASSERT_FALSE(IsWindowOpen(W));
     Open(W);
-    EXPECT_EQ(WangwangCount, 0);
-    EXPECT_EQ(LinkCount, 0);
-    EXPECT_TRUE(WangwangAccounts.Empty());
-    EXPECT_TRUE(LinkAddresses.Empty());
+    EXPECT_EQ(Globals.superServiceModule.WangwangCount, 0);
+    EXPECT_EQ(Globals.superServiceModule.LinkCount, 0);
+    EXPECT_TRUE(Globals.superServiceModule.WangwangAccounts.Empty());
+    EXPECT_TRUE(Globals.superServiceModule.LinkAddresses.Empty());
     EXPECT_EQ(ControlCount(), atStart);
     for (std::int64_t tag : {32, 51, 71, 101})
         EXPECT_TRUE(Tagged(W, tag).IsNull()) << tag;
-    EXPECT_EQ(SlotAvatarAddresses[1], slot1);
+    EXPECT_EQ(Globals.superServiceModule.SlotAvatarAddresses[1], slot1);
 }
 
 // ---- Base picture ----
@@ -434,7 +435,7 @@ TEST_F(SuperServiceTest, TheTemplateMakesSevenSlotsAndFillsThemAsBeauties)
     EXPECT_TRUE(Shown(W, "标签EX_提示"));
     EXPECT_EQ(ReadUnitBytes(Unit(W, "图片框EX_头像"), PropertyPicture), AvatarPicture(3));
     EXPECT_EQ(Int(W, "图片框EX_头像", PropertyDisabled), 1);
-    EXPECT_EQ(SlotAvatarAddresses[6], server.Url("/a1"));
+    EXPECT_EQ(Globals.superServiceModule.SlotAvatarAddresses[6], server.Url("/a1"));
 }
 
 struct FillCase {
@@ -463,7 +464,7 @@ TEST_P(SuperServiceFills, FillTheSlotsInOrderFromTheDrawnNumber)
         SCOPED_TRACE(i);
         const int k = c.avatars[static_cast<std::size_t>(i - 1)];
         EXPECT_EQ(ReadUnitBytes(Tagged(W, 30 + i), PropertyPicture), AvatarPicture(k));
-        EXPECT_EQ(SlotAvatarAddresses[i], server.Url("/a" + std::to_string(k)));
+        EXPECT_EQ(Globals.superServiceModule.SlotAvatarAddresses[i], server.Url("/a" + std::to_string(k)));
         EXPECT_EQ(At(30 + i, PropertyDisabled), 1);
     }
 }
@@ -531,7 +532,7 @@ TEST_F(SuperServiceTest, AFillTakesLittleTimeFromLoopbackAndFromADeadPort)
 
     const std::string dead = "http://127.0.0.1:" + std::to_string(test_support::DeadPort()) + "/a";
     for (int k = 1; k <= 13; ++k)
-        SystemAvatarAddresses[k] = dead;
+        Globals.superServiceModule.SystemAvatarAddresses[k] = dead;
     start = Clock::now();
     ASSERT_TRUE(PickRadio(W, "单选框EX_美女"));
     const auto refused = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -563,13 +564,13 @@ TEST_F(SuperServiceTest, ADoubleClickNeedsCustomAvatarsAndAsksForTheAddress)
     EXPECT_EQ(U(host.inputs[0].prompt), "请输入空间图片地址：");
     EXPECT_EQ(U(host.inputs[0].title), "更改头像 ：");
     EXPECT_EQ(host.inputs[0].initial, server.Url("/a3"));
-    EXPECT_EQ(SlotAvatarAddresses[3], server.Url("/a3"));
+    EXPECT_EQ(Globals.superServiceModule.SlotAvatarAddresses[3], server.Url("/a3"));
     EXPECT_EQ(server.Log(), std::vector<int>{3});
 
     // An empty answer empties the address and the picture.
     host.inputAnswers = {TextValue{}};
     ASSERT_TRUE(DoubleClick(Tagged(W, 33)));
-    EXPECT_EQ(SlotAvatarAddresses[3], "");
+    EXPECT_EQ(Globals.superServiceModule.SlotAvatarAddresses[3], "");
     EXPECT_TRUE(ReadUnitBytes(Tagged(W, 33), PropertyPicture).empty());
 
     // A new address shows and goes into the code.
@@ -722,10 +723,10 @@ TEST_F(SuperServiceTest, WangwangElementsStandInTheRowThenAtTheLeftEdge)
         EXPECT_EQ(ReadUnitInt(picture, PropertyVisible), 1);
         EXPECT_EQ(ReadUnitInt(picture, PropertyDisabled), 0);
         EXPECT_EQ(ReadUnitInt(picture, PropertyWidth), 20);
-        EXPECT_EQ(WangwangAccounts[n], "acc" + std::to_string(n));
+        EXPECT_EQ(Globals.superServiceModule.WangwangAccounts[n], "acc" + std::to_string(n));
     }
-    EXPECT_EQ(WangwangCount, 10);
-    EXPECT_EQ(WangwangAccounts.Count(), 10);
+    EXPECT_EQ(Globals.superServiceModule.WangwangCount, 10);
+    EXPECT_EQ(Globals.superServiceModule.WangwangAccounts.Count(), 10);
 }
 
 TEST_F(SuperServiceTest, LinksStartAtTheBannersCornerWithTheirAddress)
@@ -740,11 +741,11 @@ TEST_F(SuperServiceTest, LinksStartAtTheBannersCornerWithTheirAddress)
         EXPECT_EQ(At(tag, PropertyVisible), 1);
         EXPECT_EQ(KindOf(Tagged(W, tag)), ControlKind::PictureBox);
     }
-    EXPECT_EQ(LinkCount, 2);
-    EXPECT_EQ(LinkAddresses.Count(), 2);
-    EXPECT_EQ(LinkAddresses[1], "http://shop.example.com/a");
-    EXPECT_EQ(LinkAddresses[2], "");
-    EXPECT_EQ(WangwangCount, 0);
+    EXPECT_EQ(Globals.superServiceModule.LinkCount, 2);
+    EXPECT_EQ(Globals.superServiceModule.LinkAddresses.Count(), 2);
+    EXPECT_EQ(Globals.superServiceModule.LinkAddresses[1], "http://shop.example.com/a");
+    EXPECT_EQ(Globals.superServiceModule.LinkAddresses[2], "");
+    EXPECT_EQ(Globals.superServiceModule.WangwangCount, 0);
 }
 
 TEST_F(SuperServiceTest, DeleteRemovesTheLastOfBothKinds)
@@ -757,8 +758,8 @@ TEST_F(SuperServiceTest, DeleteRemovesTheLastOfBothKinds)
         AddWangwang("n", account);
     AddLink("http://one/");
     Delete();
-    EXPECT_EQ(WangwangCount, 2);
-    EXPECT_EQ(LinkCount, 0);
+    EXPECT_EQ(Globals.superServiceModule.WangwangCount, 2);
+    EXPECT_EQ(Globals.superServiceModule.LinkCount, 0);
     for (std::int64_t gone : {53, 103, 71})
         EXPECT_TRUE(Tagged(W, gone).IsNull()) << gone;
     EXPECT_FALSE(Tagged(W, 52).IsNull());
@@ -766,12 +767,13 @@ TEST_F(SuperServiceTest, DeleteRemovesTheLastOfBothKinds)
 
     AddLink("http://two/");
     EXPECT_FALSE(Tagged(W, 71).IsNull()) << "numbered 1 again";
-    EXPECT_EQ(LinkAddresses.Count(), 1);
-    EXPECT_EQ(LinkAddresses[1], "http://two/");
+    EXPECT_EQ(Globals.superServiceModule.LinkAddresses.Count(), 1);
+    EXPECT_EQ(Globals.superServiceModule.LinkAddresses[1], "http://two/");
 
     // The next element takes the place of the deleted one, dropping its account.
     AddWangwang("n", "d");
-    EXPECT_EQ(std::vector<TextValue>(WangwangAccounts.begin(), WangwangAccounts.end()),
+    EXPECT_EQ(std::vector<TextValue>(Globals.superServiceModule.WangwangAccounts.begin(),
+                                     Globals.superServiceModule.WangwangAccounts.end()),
               (std::vector<TextValue>{"a", "b", "d"}));
     Generate();
     const std::string code = Clipboard();
@@ -916,10 +918,10 @@ TEST_F(SuperServiceTest, AddRefusesThe20thWangwangAndThe30thLink)
         EXPECT_EQ(box.style, 64);
         EXPECT_EQ(U(box.title), "提示 :");
     }
-    EXPECT_EQ(WangwangCount, 19);
-    EXPECT_EQ(LinkCount, 29);
-    EXPECT_EQ(WangwangAccounts.Count(), 19);
-    EXPECT_EQ(LinkAddresses.Count(), 29);
+    EXPECT_EQ(Globals.superServiceModule.WangwangCount, 19);
+    EXPECT_EQ(Globals.superServiceModule.LinkCount, 29);
+    EXPECT_EQ(Globals.superServiceModule.WangwangAccounts.Count(), 19);
+    EXPECT_EQ(Globals.superServiceModule.LinkAddresses.Count(), 29);
     EXPECT_EQ(ControlCount(), full);
     // Every tag still names one control of its kind.
     EXPECT_EQ(KindOf(GetComponentByTag(W, 69)), ControlKind::PictureBox);
@@ -945,8 +947,8 @@ TEST_F(SuperServiceTest, AddRefusesThe20thWangwangAndThe30thLink)
     // Deleting all of them is safe too.
     for (int round = 0; round < 29; ++round)
         Delete();
-    EXPECT_EQ(WangwangCount, 0);
-    EXPECT_EQ(LinkCount, 0);
+    EXPECT_EQ(Globals.superServiceModule.WangwangCount, 0);
+    EXPECT_EQ(Globals.superServiceModule.LinkCount, 0);
     EXPECT_TRUE(host.fatalErrors.empty());
 }
 
@@ -974,8 +976,8 @@ TEST_F(SuperServiceTest, RoundsOfAddingAndDeletingLeaveNothingBehind)
         round();
     const long after = residentKb();
     EXPECT_EQ(ControlCount(), atStart);
-    EXPECT_EQ(WangwangCount, 0);
-    EXPECT_EQ(LinkCount, 0);
+    EXPECT_EQ(Globals.superServiceModule.WangwangCount, 0);
+    EXPECT_EQ(Globals.superServiceModule.LinkCount, 0);
     std::printf("[ measured ] 50 rounds of 19 Wangwang + 29 links added and deleted: resident %ld KiB -> %ld KiB\n",
                 before, after);
 #if !defined(__SANITIZE_ADDRESS__)
