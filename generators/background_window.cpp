@@ -22,11 +22,11 @@ void InitBackgroundWindow(const EventArgs&)
 
 void GenerateBackgroundCss(const EventArgs&)
 {
-    auto item = ReadUnitInt(LayoutList(), PropertyCurrentItem);
     // The list cannot be left without a choice; should it ever be, keep the clipboard.
-    if (item < 1 || item > static_cast<std::int64_t>(kBackgroundLayouts.size()))
+    const BackgroundLayout* layout = ChosenRow(LayoutList(), kBackgroundLayouts);
+    if (!layout)
         return;
-    TemplateFill css(Utf8ToGbk(kBackgroundLayouts[static_cast<std::size_t>(item - 1)].cssTemplate));
+    TemplateFill css(Utf8ToGbk(layout->cssTemplate));
     css.Fill("地址"_gbk, ui.Content("编辑框EX_地址"));
     SetClipboardText(css.Text());
 }

@@ -266,11 +266,11 @@ void GenerateCarouselCode(const EventArgs&)
         ShowKitNotice(kCarouselNoStyle, 0, "温馨提示 :");
         return;
     }
-    const std::int64_t edition = ReadUnitInt(ui.Unit("组合框EX_店铺版本"), PropertyCurrentItem);
     // The list always keeps a choice; should it ever lose it, keep the clipboard.
-    if (edition < 1 || edition > static_cast<std::int64_t>(kCarouselEditions.size()))
+    const CarouselEdition* edition = ChosenRow(ui.Unit("组合框EX_店铺版本"), kCarouselEditions);
+    if (!edition)
         return;
-    const TextValue versionWidth(kCarouselEditions[static_cast<std::size_t>(edition - 1)].versionWidth);
+    const TextValue versionWidth(edition->versionWidth);
 
     // The frame.
     const TextValue widthText = ui.Content("编辑框EX_轮播图宽度");

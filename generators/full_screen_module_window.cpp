@@ -126,11 +126,10 @@ void GenerateFullScreenCode(const EventArgs&)
         ShowSystemNotice("请设置修改模块宽度和高度！", 64, "提示 :");
         return;
     }
-    const std::int64_t edition = ReadUnitInt(ui.Unit("组合框EX_店铺版本"), PropertyCurrentItem);
     // The list always keeps a choice; should it ever lose it, keep the clipboard.
-    if (edition < 1 || edition > static_cast<std::int64_t>(kFullScreenEditions.size()))
+    const FullScreenEdition* chosen = ChosenRow(ui.Unit("组合框EX_店铺版本"), kFullScreenEditions);
+    if (!chosen)
         return;
-    const FullScreenEdition& chosen = kFullScreenEditions[static_cast<std::size_t>(edition - 1)];
 
     // Widths and heights in template order; the outer block (the first "高度") is
     // lowered by the gap so that the module closes up on what follows it.
@@ -147,8 +146,8 @@ void GenerateFullScreenCode(const EventArgs&)
     // The inner box sits at "left:-扩展px", half the excess width to the left. A
     // module narrower than the area moves right instead: its "-" and the sign of the
     // extension cancel, so "-扩展" becomes the plain distance.
-    const std::int64_t extension = Difference(ConvertToInt(widthText), chosen.versionWidth) / 2;
-    code.Fill("版本宽"_gbk, ConvertToText(static_cast<std::int64_t>(chosen.versionWidth)));
+    const std::int64_t extension = Difference(ConvertToInt(widthText), chosen->versionWidth) / 2;
+    code.Fill("版本宽"_gbk, ConvertToText(static_cast<std::int64_t>(chosen->versionWidth)));
     if (extension < 0)
         code.Fill("-扩展"_gbk, ConvertToText(-extension));
     else
@@ -157,7 +156,7 @@ void GenerateFullScreenCode(const EventArgs&)
 
     // The message says the code is already on the clipboard.
     SetClipboardText(code.Text());
-    ShowKitNotice(chosen.doneMessage, 0, "提示 :");
+    ShowKitNotice(chosen->doneMessage, 0, "提示 :");
 }
 
 void ClearFullScreenBoxes(const EventArgs&)

@@ -7,6 +7,8 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -16,6 +18,17 @@ void SetContent(platform::ComponentRef control, std::string_view text);
 bool Checked(platform::ComponentRef control);
 void SetChecked(platform::ComponentRef control, bool checked);
 void SetVisible(platform::ComponentRef control, bool visible);
+
+// The row of `table` that a list's chosen item (1-based) names; nullptr when no item is
+// chosen or the item lies past the table.
+template <typename Row, std::size_t N>
+const Row* ChosenRow(platform::ComponentRef list, const std::array<Row, N>& table)
+{
+    const std::int64_t item = platform::ReadUnitInt(list, platform::PropertyCurrentItem);
+    if (item < 1 || item > static_cast<std::int64_t>(N))
+        return nullptr;
+    return &table[static_cast<std::size_t>(item - 1)];
+}
 
 // The controls of one window: each window file holds one, bound to its window class,
 // and reads and writes its controls by name (`ui.Content("编辑框EX_代码")`). A name
