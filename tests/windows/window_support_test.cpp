@@ -28,8 +28,8 @@ TEST_F(WindowSupportTest, ChosenRowIsTheTablesRowOfTheChosenItemOrNone)
         std::int64_t item;  // 0: no choice
         const int* row;
     };
-    for (const Case& c : {Case{1, &kTable[0]}, Case{3, &kTable[2]}, Case{4, nullptr}, Case{5, nullptr},
-                          Case{0, nullptr}}) {
+    for (const Case& c :
+         {Case{1, &kTable[0]}, Case{3, &kTable[2]}, Case{4, nullptr}, Case{5, nullptr}, Case{0, nullptr}}) {
         SCOPED_TRACE(c.item);
         WriteUnitProperty(List(), PropertyCurrentItem, c.item);
         ASSERT_EQ(ReadUnitInt(List(), PropertyCurrentItem), c.item);
