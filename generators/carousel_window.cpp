@@ -317,17 +317,10 @@ void GenerateCarouselCode(const EventArgs&)
     // The navigation block of the options page on show.
     TextValue block;
     switch (ReadUnitInt(ui.Unit("选择夹EX1"), PropertyCurrentPage)) {
-    case 1:
-        block = HandleBlock(slides);
-        break;
-    case 2:
-        block = ArrowBlock();
-        break;
-    case 3:
-        block = ThumbnailBlock(slides);
-        break;
-    default:
-        break;
+    case 1: block = HandleBlock(slides); break;
+    case 2: block = ArrowBlock(); break;
+    case 3: block = ThumbnailBlock(slides); break;
+    default: break;
     }
     code.Fill(Utf8ToGbk(CarouselNavigationSlot), block, (slides + 1) * 100 + 600);
 

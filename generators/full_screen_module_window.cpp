@@ -78,15 +78,10 @@ Conversion ConvertSlicedTable()
 Conversion ConvertCode()
 {
     switch (ReadUnitInt(ui.Unit("组合框EX_代码来源"), PropertyCurrentItem)) {
-    case kSourcePicture:
-        return ConvertPicture();
-    case kSourceSlicedTable:
-        return ConvertSlicedTable();
-    case kSourceOther:
-        state.FullScreenContent = ui.Content("编辑框EX_代码");
-        return Conversion::Done;
-    default:
-        return Conversion::Done;
+    case kSourcePicture: return ConvertPicture();
+    case kSourceSlicedTable: return ConvertSlicedTable();
+    case kSourceOther: state.FullScreenContent = ui.Content("编辑框EX_代码"); return Conversion::Done;
+    default: return Conversion::Done;
     }
 }
 

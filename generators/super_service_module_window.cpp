@@ -105,15 +105,9 @@ void FillAvatarStyle(AvatarStyle style)
     SetRandomSeed();
     std::int64_t r = 0;
     switch (style) {
-    case AvatarStyle::Beauties:
-        r = GetRandomNumber(1, 7);
-        break;
-    case AvatarStyle::Handsome:
-        r = GetRandomNumber(8, 12);
-        break;
-    case AvatarStyle::Mixed:
-        r = GetRandomNumber(1, 5);
-        break;
+    case AvatarStyle::Beauties: r = GetRandomNumber(1, 7); break;
+    case AvatarStyle::Handsome: r = GetRandomNumber(8, 12); break;
+    case AvatarStyle::Mixed: r = GetRandomNumber(1, 5); break;
     }
     std::int64_t a = r;
     for (std::int64_t i = 1; i <= kSlots; ++i) {

@@ -55,13 +55,10 @@ ValueType TypeOf(PropertyIndex p)
     case PropertyCaption:
     case PropertyEditText:
     case PropertyFont:
-    case PropertyDialogFontName:
-        return ValueType::Text;
+    case PropertyDialogFontName: return ValueType::Text;
     case PropertyPicture:
-    case PropertyIcon:
-        return ValueType::Bytes;
-    default:
-        return ValueType::Int;
+    case PropertyIcon: return ValueType::Bytes;
+    default: return ValueType::Int;
     }
 }
 
@@ -451,12 +448,9 @@ PropertyValue ReadUnitProperty(ComponentRef c, PropertyIndex p)
 {
     auto& control = ControlOf(c);
     switch (TypeOf(p)) {
-    case ValueType::Text:
-        return control.Text(p);
-    case ValueType::Bytes:
-        return control.Bytes(p);
-    default:
-        return control.Int(p);
+    case ValueType::Text: return control.Text(p);
+    case ValueType::Bytes: return control.Bytes(p);
+    default: return control.Int(p);
     }
 }
 
@@ -468,12 +462,8 @@ void WriteUnitProperty(ComponentRef c, PropertyIndex p, PropertyValue value)
 {
     auto& control = ControlOf(c);
     switch (TypeOf(p)) {
-    case ValueType::Text:
-        value = ToText(value);
-        break;
-    case ValueType::Bytes:
-        value = ToBytesValue(value);
-        break;
+    case ValueType::Text: value = ToText(value); break;
+    case ValueType::Bytes: value = ToBytesValue(value); break;
     default: {
         auto n = ToInt(value);
         if (p == PropertyLeft || p == PropertyTop)
@@ -752,17 +742,10 @@ void WriteUnitFontField(ComponentRef c, FontField field, PropertyValue value)
 {
     auto& control = ControlOf(c);
     switch (field) {
-    case FontFieldBold:
-        control.font.bold = ToInt(value) != 0;
-        break;
-    case FontFieldSize:
-        control.font.points = ToInt(value);
-        break;
-    case FontFieldName:
-        control.font.face = ToText(value);
-        break;
-    default:
-        return;
+    case FontFieldBold: control.font.bold = ToInt(value) != 0; break;
+    case FontFieldSize: control.font.points = ToInt(value); break;
+    case FontFieldName: control.font.face = ToText(value); break;
+    default: return;
     }
     Notify(c, PropertyFont);
 }
@@ -771,12 +754,9 @@ PropertyValue ReadUnitFontField(ComponentRef c, FontField field)
 {
     const auto& font = ControlOf(c).font;
     switch (field) {
-    case FontFieldBold:
-        return std::int64_t{font.bold.value_or(false)};
-    case FontFieldSize:
-        return font.points.value_or(0);
-    case FontFieldName:
-        return font.face.value_or(TextValue{});
+    case FontFieldBold: return std::int64_t{font.bold.value_or(false)};
+    case FontFieldSize: return font.points.value_or(0);
+    case FontFieldName: return font.face.value_or(TextValue{});
     }
     return std::int64_t{0};
 }

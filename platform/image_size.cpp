@@ -109,10 +109,8 @@ ImageSize ProbeBmp(const Bytes& b)
     case 56:
     case 64:
     case 108:
-    case 124:
-        break;
-    default:
-        return {};
+    case 124: break;
+    default: return {};
     }
     if (b.Le16(kFileHeader + 12) != 1)
         return {};  // planes
@@ -199,10 +197,8 @@ void OnJpegMessage(j_common_ptr cinfo, int level)
     case JWRN_HUFF_BAD_CODE:
     case JWRN_ARITH_BAD_CODE:
     case JWRN_MUST_RESYNC:
-    case JWRN_NOT_SEQUENTIAL:
-        OnJpegError(cinfo);
-    default:
-        break;
+    case JWRN_NOT_SEQUENTIAL: OnJpegError(cinfo);
+    default: break;
     }
 }
 

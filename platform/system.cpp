@@ -11,20 +11,11 @@ MessageBoxLook MessageBoxLookOf(int style)
 {
     MessageBoxLook look;
     switch (style & 0x70) {
-    case 16:
-        look.icon = MessageBoxIcon::Error;
-        break;
-    case 32:
-        look.icon = MessageBoxIcon::Question;
-        break;
-    case 48:
-        look.icon = MessageBoxIcon::Warning;
-        break;
-    case 64:
-        look.icon = MessageBoxIcon::Information;
-        break;
-    default:
-        break;
+    case 16: look.icon = MessageBoxIcon::Error; break;
+    case 32: look.icon = MessageBoxIcon::Question; break;
+    case 48: look.icon = MessageBoxIcon::Warning; break;
+    case 64: look.icon = MessageBoxIcon::Information; break;
+    default: break;
     }
     const MessageBoxButton ok{"确定"_gbk, AnswerOk};
     const MessageBoxButton cancel{"取消"_gbk, AnswerCancel};
@@ -32,24 +23,12 @@ MessageBoxLook MessageBoxLookOf(int style)
     const MessageBoxButton yes{"是"_gbk, AnswerYes};
     const MessageBoxButton no{"否"_gbk, AnswerNo};
     switch (style & 7) {
-    case 1:
-        look.buttons = {ok, cancel};
-        break;
-    case 2:
-        look.buttons = {{"中止"_gbk, AnswerAbort}, retry, {"忽略"_gbk, AnswerIgnore}};
-        break;
-    case 3:
-        look.buttons = {yes, no, cancel};
-        break;
-    case 4:
-        look.buttons = {yes, no};
-        break;
-    case 5:
-        look.buttons = {retry, cancel};
-        break;
-    default:
-        look.buttons = {ok};
-        break;
+    case 1: look.buttons = {ok, cancel}; break;
+    case 2: look.buttons = {{"中止"_gbk, AnswerAbort}, retry, {"忽略"_gbk, AnswerIgnore}}; break;
+    case 3: look.buttons = {yes, no, cancel}; break;
+    case 4: look.buttons = {yes, no}; break;
+    case 5: look.buttons = {retry, cancel}; break;
+    default: look.buttons = {ok}; break;
     }
     // The usual desktop rule: closing a box is its Cancel, or the OK of a box that only
     // informs; a box asking Yes/No or Abort/Retry/Ignore waits for a button.

@@ -78,8 +78,7 @@ bool ControlDrag::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-        return true;
+    case QEvent::ContextMenu: return true;
     case QEvent::ApplicationStateChange:
         if (QGuiApplication::applicationState() != Qt::ApplicationActive)
             Finish();
@@ -88,8 +87,7 @@ bool ControlDrag::eventFilter(QObject* watched, QEvent* event)
         if (widget_ && watched == widget_->window())
             Finish();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

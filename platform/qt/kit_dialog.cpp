@@ -39,15 +39,12 @@ protected:
         auto* dialog = static_cast<QWidget*>(watched);
         switch (event->type()) {
         case QEvent::Show:
-        case QEvent::Resize:
-            place(dialog);
-            break;
+        case QEvent::Resize: place(dialog); break;
         case QEvent::Paint:
             dialog->removeEventFilter(this);
             deleteLater();
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -102,20 +99,11 @@ KitMessageBox::KitMessageBox(const QString& title, const QString& text, int styl
     bodyLayout->setSpacing(14);
     QStyle::StandardPixmap icon = QStyle::SP_CustomBase;
     switch (look_.icon) {
-    case MessageBoxIcon::Error:
-        icon = QStyle::SP_MessageBoxCritical;
-        break;
-    case MessageBoxIcon::Question:
-        icon = QStyle::SP_MessageBoxQuestion;
-        break;
-    case MessageBoxIcon::Warning:
-        icon = QStyle::SP_MessageBoxWarning;
-        break;
-    case MessageBoxIcon::Information:
-        icon = QStyle::SP_MessageBoxInformation;
-        break;
-    case MessageBoxIcon::None:
-        break;
+    case MessageBoxIcon::Error: icon = QStyle::SP_MessageBoxCritical; break;
+    case MessageBoxIcon::Question: icon = QStyle::SP_MessageBoxQuestion; break;
+    case MessageBoxIcon::Warning: icon = QStyle::SP_MessageBoxWarning; break;
+    case MessageBoxIcon::Information: icon = QStyle::SP_MessageBoxInformation; break;
+    case MessageBoxIcon::None: break;
     }
     if (icon != QStyle::SP_CustomBase) {
         auto* iconLabel = new QLabel(body);

@@ -82,20 +82,13 @@ private:
 QMessageBox::StandardButton StandardButtonOf(int answer)
 {
     switch (answer) {
-    case AnswerCancel:
-        return QMessageBox::Cancel;
-    case AnswerAbort:
-        return QMessageBox::Abort;
-    case AnswerRetry:
-        return QMessageBox::Retry;
-    case AnswerIgnore:
-        return QMessageBox::Ignore;
-    case AnswerYes:
-        return QMessageBox::Yes;
-    case AnswerNo:
-        return QMessageBox::No;
-    default:
-        return QMessageBox::Ok;
+    case AnswerCancel: return QMessageBox::Cancel;
+    case AnswerAbort: return QMessageBox::Abort;
+    case AnswerRetry: return QMessageBox::Retry;
+    case AnswerIgnore: return QMessageBox::Ignore;
+    case AnswerYes: return QMessageBox::Yes;
+    case AnswerNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
     }
 }
 
@@ -242,21 +235,11 @@ int QtHost::MessageBox(MessageBoxKind kind, const TextValue& text, int style, co
     box.setTextFormat(Qt::PlainText);
     box.setText(ModelToWidgetText(text));
     switch (look.icon) {
-    case MessageBoxIcon::Error:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case MessageBoxIcon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case MessageBoxIcon::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MessageBoxIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case MessageBoxIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
+    case MessageBoxIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageBoxIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageBoxIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageBoxIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageBoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     }
     std::vector<std::pair<QPushButton*, int>> buttons;
     for (const auto& [caption, answer] : look.buttons) {

@@ -45,9 +45,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     switch (glyph_) {
-    case Glyph::Minimise:
-        p.drawLine(QPointF(c.x() - 5, c.y() + 0.5), QPointF(c.x() + 5, c.y() + 0.5));
-        break;
+    case Glyph::Minimise: p.drawLine(QPointF(c.x() - 5, c.y() + 0.5), QPointF(c.x() + 5, c.y() + 0.5)); break;
     case Glyph::Close:
         p.drawLine(QPointF(c.x() - 4.5, c.y() - 4.5), QPointF(c.x() + 4.5, c.y() + 4.5));
         p.drawLine(QPointF(c.x() - 4.5, c.y() + 4.5), QPointF(c.x() + 4.5, c.y() - 4.5));
@@ -71,9 +69,7 @@ void CaptionButton::paintEvent(QPaintEvent*)
         p.drawPath(gear.subtracted(hole));
         break;
     }
-    case Glyph::Text:
-        p.drawText(rect(), Qt::AlignCenter, text());
-        break;
+    case Glyph::Text: p.drawText(rect(), Qt::AlignCenter, text()); break;
     }
 }
 

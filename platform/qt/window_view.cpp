@@ -116,45 +116,26 @@ std::optional<std::int64_t> VirtualKeyOf(int key)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
         return 112 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return std::nullopt;
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return std::nullopt;
     }
 }
 
@@ -399,13 +380,10 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         widget->setAttribute(Qt::WA_StyledBackground);
         break;
     }
-    case ControlKind::Browser:
-        widget = makeBrowser();
-        break;
+    case ControlKind::Browser: widget = makeBrowser(); break;
     case ControlKind::Timer:
     case ControlKind::Menu:
-    case ControlKind::CommonDialog:
-        return nullptr;  // nothing to draw
+    case ControlKind::CommonDialog: return nullptr;  // nothing to draw
     default:
         // A kind this host does not draw yet: an empty place keeper.
         widget = new QWidget(this);
@@ -573,9 +551,7 @@ void WindowView::apply(Window& w, Control& c, PropertyIndex p)
     case PropertyLeft:
     case PropertyTop:
     case PropertyWidth:
-    case PropertyHeight:
-        applyGeometry(c);
-        break;
+    case PropertyHeight: applyGeometry(c); break;
     case PropertyVisible:
     case PropertyCurrentPage:
         if (auto* t = qobject_cast<TabFrame*>(widget))
@@ -661,19 +637,12 @@ void WindowView::apply(Window& w, Control& c, PropertyIndex p)
         else if (auto* sb = qobject_cast<SuperButton*>(widget))
             sb->setPicture(PixmapFrom(c.Bytes(PropertyPicture)));
         break;
-    case PropertyIcon:
-        applyIcon(c);
-        break;
+    case PropertyIcon: applyIcon(c); break;
     case PropertyTextColor:
     case PropertyBackColor:
-    case PropertyBackColorArgb:
-        applyColours(c);
-        break;
-    case PropertyFont:
-        applyFont(c);
-        break;
-    default:
-        break;
+    case PropertyBackColorArgb: applyColours(c); break;
+    case PropertyFont: applyFont(c); break;
+    default: break;
     }
 }
 

@@ -166,9 +166,7 @@ TEST_P(QtMessageBoxes, EndWithTheCloseAnswerOrWaitForAButton)
             case Ending::Escape:
                 QTest::keyClick(AnswerButtons(box).front(), Qt::Key_Escape);  // the focused button passes it on
                 break;
-            case Ending::Close:
-                box->close();
-                break;
+            case Ending::Close: box->close(); break;
             case Ending::CaptionButton:
                 // The kit's box shows its caption bar's close button only when it may close.
                 for (auto* closeButton : box->findChildren<qt::CaptionButton*>())

@@ -175,18 +175,11 @@ void Make(const QString& path, Kind kind)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                             QFileDevice::ReadOther);
         break;
-    case Kind::Pack:
-        file.write(QByteArray("\x05\x00\x00\x00\x01\x00\x00\x00", 8));
-        break;
-    case Kind::Pack4:
-        file.write(QByteArray("\x04\x00\x00\x00\x01\x00\x00\x00", 8));
-        break;
-    case Kind::OtherFormat:
-        file.write("<html>not found</html>");
-        break;
+    case Kind::Pack: file.write(QByteArray("\x05\x00\x00\x00\x01\x00\x00\x00", 8)); break;
+    case Kind::Pack4: file.write(QByteArray("\x04\x00\x00\x00\x01\x00\x00\x00", 8)); break;
+    case Kind::OtherFormat: file.write("<html>not found</html>"); break;
     case Kind::EmptyFile:
-    case Kind::Folder:
-        break;
+    case Kind::Folder: break;
     }
 }
 

@@ -867,12 +867,8 @@ TEST_F(IniTest, ChangesInOneBatchGiveTheFileOfTheSameChangesOneByOne)
             const Step& step = c.steps[i];
             SCOPED_TRACE("step " + std::to_string(i + 1));
             switch (step.what) {
-            case Step::Write:
-                EXPECT_EQ(WriteIniValue(path_, step.section, step.key, step.value), step.answer);
-                break;
-            case Step::Remove:
-                EXPECT_EQ(RemoveIniKey(path_, step.section, step.key), step.answer);
-                break;
+            case Step::Write: EXPECT_EQ(WriteIniValue(path_, step.section, step.key, step.value), step.answer); break;
+            case Step::Remove: EXPECT_EQ(RemoveIniKey(path_, step.section, step.key), step.answer); break;
             case Step::Read:
                 EXPECT_EQ(IniKeyExists(path_, step.section, step.key), step.value != "-");
                 EXPECT_EQ(ReadIniValue(path_, step.section, step.key), step.value == "-" ? "" : step.value);

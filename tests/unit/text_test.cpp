@@ -145,15 +145,9 @@ TEST_P(SliceTest, CutsBytes)
     const SliceCase& c = GetParam();
     const std::string text = "abcdef";
     switch (c.kind) {
-    case SliceCase::Left:
-        EXPECT_EQ(GetTextLeft(text, c.n), c.expected);
-        break;
-    case SliceCase::Right:
-        EXPECT_EQ(GetTextRight(text, c.n), c.expected);
-        break;
-    case SliceCase::Middle:
-        EXPECT_EQ(GetTextMiddle(text, c.start, c.n), c.expected);
-        break;
+    case SliceCase::Left: EXPECT_EQ(GetTextLeft(text, c.n), c.expected); break;
+    case SliceCase::Right: EXPECT_EQ(GetTextRight(text, c.n), c.expected); break;
+    case SliceCase::Middle: EXPECT_EQ(GetTextMiddle(text, c.start, c.n), c.expected); break;
     }
 }
 

@@ -67,12 +67,8 @@ Snapshot Take()
                               std::to_string(c.Int(PropertyWidth)) + "x" + std::to_string(c.Int(PropertyHeight));
             s[n + " visible"] = std::to_string(c.Int(PropertyVisible));
             break;
-        case ControlKind::EditBox:
-            s[n] = U(c.Text(PropertyContent));
-            break;
-        case ControlKind::CheckBox:
-            s[n] = std::to_string(c.Int(PropertyChecked));
-            break;
+        case ControlKind::EditBox: s[n] = U(c.Text(PropertyContent)); break;
+        case ControlKind::CheckBox: s[n] = std::to_string(c.Int(PropertyChecked)); break;
         case ControlKind::ComboBox:
             s[n + " edit"] = U(c.Text(PropertyEditText));
             s[n + " item"] = std::to_string(c.Int(PropertyCurrentItem));
@@ -80,11 +76,8 @@ Snapshot Take()
         case ControlKind::ColorPicker:
             s[n] = Hex(c.Int(PropertyColor)) + (c.Int(PropertyVisible) ? "" : " hidden");
             break;
-        case ControlKind::TabControl:
-            s[n + " page"] = std::to_string(c.Int(PropertyCurrentPage));
-            break;
-        default:
-            break;
+        case ControlKind::TabControl: s[n + " page"] = std::to_string(c.Int(PropertyCurrentPage)); break;
+        default: break;
         }
     }
     return s;
