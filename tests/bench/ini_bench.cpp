@@ -135,7 +135,7 @@ int main(int argc, char** argv)
     bench::Session session;
     test_support::TemporaryRunDirectory runDirectory("lq_ini_bench");
     const fs::path file = runDirectory.path() / "config.ini";
-    const std::string config = GetRunDirectory() + "\\config.ini";
+    const std::string config = SettingsFilePath();
     const std::string small = ServiceSection();
     const std::string large = ForeignSection() + "\r\n" + small;
 
