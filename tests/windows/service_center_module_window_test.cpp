@@ -858,23 +858,27 @@ TEST_F(ServiceSettings, FirstOpeningShowsFiveEmptyRowsAndGeneratesFiveEmptyRowLi
     EXPECT_EQ(GetTextLength(*host.clipboard), 2855 - 184 + 150 + 194);
 }
 
+// The section a save writes for the rows 掌柜/boss01 and 售前/pre01 and the fields the
+// two save tests below fill in, in the order the save writes them.
+const std::string kTwoRowsSaved =
+    "[客服中心]\r\n"
+    "客服昵称1=掌柜\r\n"
+    "旺旺账号1=boss01\r\n"
+    "客服昵称2=售前\r\n"
+    "旺旺账号2=pre01\r\n"
+    "上班时间=全天\r\n"
+    "QQ号码=10001\r\n"
+    "手机号码=13800138000\r\n"
+    "客服中心图片=http://img.example.test/title.jpg\r\n"
+    "收藏栏图片=http://img.example.test/fav.gif\r\n";
+
 TEST_F(ServiceSettings, SaveWritesTheRowsAndTheFiveFieldsIntoItsOwnSection)
 {
     Rows({{"掌柜", "boss01"}, {"售前", "pre01"}});
     Fill({"http://shop.example.test/", "http://img.example.test/fav.gif", "http://img.example.test/title.jpg",
           "13800138000", "10001", "全天"});
     Save();
-    EXPECT_EQ(ConfigText(),
-              "[客服中心]\r\n"
-              "客服昵称1=掌柜\r\n"
-              "旺旺账号1=boss01\r\n"
-              "客服昵称2=售前\r\n"
-              "旺旺账号2=pre01\r\n"
-              "上班时间=全天\r\n"
-              "QQ号码=10001\r\n"
-              "手机号码=13800138000\r\n"
-              "客服中心图片=http://img.example.test/title.jpg\r\n"
-              "收藏栏图片=http://img.example.test/fav.gif\r\n");
+    EXPECT_EQ(ConfigText(), kTwoRowsSaved);
     EXPECT_TRUE(host.boxes.empty()) << "no message follows";
 }
 
@@ -894,17 +898,7 @@ TEST_F(ServiceSettings, SaveOnAReadOnlyFileIsRefusedButLeavesItWritableForTheNex
     EXPECT_EQ(fs::status(ConfigFile()).permissions() & fs::perms::owner_write, fs::perms::owner_write);
 
     Save();
-    EXPECT_EQ(ConfigText(),
-              "[客服中心]\r\n"
-              "客服昵称1=掌柜\r\n"
-              "旺旺账号1=boss01\r\n"
-              "客服昵称2=售前\r\n"
-              "旺旺账号2=pre01\r\n"
-              "上班时间=全天\r\n"
-              "QQ号码=10001\r\n"
-              "手机号码=13800138000\r\n"
-              "客服中心图片=http://img.example.test/title.jpg\r\n"
-              "收藏栏图片=http://img.example.test/fav.gif\r\n");
+    EXPECT_EQ(ConfigText(), kTwoRowsSaved);
     EXPECT_TRUE(host.boxes.empty()) << "neither save says anything";
 }
 
