@@ -9,7 +9,7 @@
 //   open_small, open_20mb   the file written anew before each opening (not timed), so
 //                           that each opening reads it as after a start of the program
 //   open_20mb_unchanged     openings of the 20 MB file left as it is between them
-//   save_20mb               保存设置 after a change to one account, so that each save writes
+//   save_small, save_20mb   保存设置 after a change to one account, so that each save writes
 // and the file sizes and the ratio of the two first openings at the end. Every run
 // checks that the window came up with the saved rows, so a fast wrong answer shows.
 #include "generators/service_center_module_window.h"
@@ -105,9 +105,12 @@ Figures Openings(int runs, const fs::path& file, const std::string& content, boo
     return Summary(times);
 }
 
-// The time of 保存设置 after a change to the last account, so that every save writes.
-Figures Saves(int runs, const std::string& config)
+// The time of 保存设置 on a config.ini of `content` after a change to the last account,
+// so that every save writes.
+Figures Saves(int runs, const fs::path& file, const std::string& content, const std::string& config)
 {
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
     testing_host::Open(ServiceCenterModuleWindow);
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -145,7 +148,8 @@ int main(int argc, char** argv)
     Print("open_20mb", largeOpening, runs);
     Print("open_20mb_unchanged", Openings(runs, file, large, false), runs);
 
-    Print("save_20mb", Saves(runs, config), runs);
+    Print("save_small", Saves(runs, file, small, config), runs);
+    Print("save_20mb", Saves(runs, file, large, config), runs);
 
     std::printf("small_bytes=%zu large_bytes=%zu open_ratio=%.2f\n", small.size(), large.size(),
                 largeOpening.median / smallOpening.median);
