@@ -1,8 +1,6 @@
 #include "utilities/traffic_tool_window.h"
 
-#include "platform/files.h"
 #include "platform/layout.h"
-#include "shell/globals.h"
 #include "tests/support/run_directory.h"
 #include "tests/windows/window_fixture.h"
 
@@ -418,6 +416,70 @@ TEST_F(TrafficToolTest, TotalsTheCountNeverEqualsStillEndTheRun)
         EXPECT_EQ(Now(), Idle("开始", ""));
         CloseWindow(TrafficToolWindow);
     }
+}
+
+// The counter stops at the largest integer, 9223372036854775807; the run ends there,
+// since the counter can grow no more. The end test reads both boxes as reals, where
+// that counter reads as 2^63 and so does every total up to 2^63 + 1024
+// (9223372036854776832): such a total is reached and congratulated. The first whole
+// total past it, 9223372036854776833, is beyond the counter: the run pauses as after
+// "停止", the counter kept.
+TEST_F(TrafficToolTest, TheRunEndsWhereTheCounterCanGrowNoMore)
+{
+    struct Case {
+        const char* name;
+        const char* total;
+        const char* counterBefore;
+        std::size_t visits;
+        const char* message;  // nullptr: paused, no message
+    };
+    constexpr const char* kReached = "恭喜你，9223372036854775807个流量已刷完毕！";
+    for (const Case& c :
+         {Case{"TwentyDigitTotalAndCounter", "99999999999999999999", "99999999999999999998", 1, nullptr},
+          Case{"CounterTypedAtTheLargest", "99999999999999999999", "9223372036854775807", 1, nullptr},
+          Case{"CountsUpToTheLargest", "99999999999999999999", "9223372036854775805", 2, nullptr},
+          Case{"TotalJustBeyondTheCounter", "9223372036854776833", "9223372036854775806", 1, nullptr},
+          Case{"TotalJustWithinTheCounter", "9223372036854776832", "9223372036854775806", 1, kReached},
+          Case{"TotalTheLargest", "9223372036854775807", "9223372036854775807", 1, kReached}}) {
+        SCOPED_TRACE(c.name);
+        host.navigations.clear();
+        host.boxes.clear();
+        OpenTool();
+        Prepare({1}, c.total, "600");
+        Fill(8, c.counterBefore);
+        ASSERT_TRUE(Start());
+        host.AdvanceTime(60000);
+        EXPECT_EQ(host.navigations.size(), c.visits);
+        if (c.message) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(Now(), Idle("开始", ""));
+        } else {
+            EXPECT_TRUE(host.boxes.empty());
+            EXPECT_EQ(Now(), Idle("继续", "9223372036854775807"));
+        }
+        CloseWindow(TrafficToolWindow);
+    }
+}
+
+// The counter is the user's to edit while the run goes on: typed past the largest
+// integer, it ends the run at the next visit, and so does every "继续" from there.
+TEST_F(TrafficToolTest, ACounterTypedBeyondTheLargestDuringTheRunEndsIt)
+{
+    OpenTool();
+    Prepare({1}, "99999999999999999999", "600");
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(200);
+    ASSERT_EQ(Now(), Visiting(100, "2"));
+    Fill(8, "99999999999999999999");
+    host.AdvanceTime(15000);
+    EXPECT_EQ(host.navigations.size(), 3u);
+    EXPECT_EQ(Now(), Idle("继续", "9223372036854775807"));
+
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(15000);
+    EXPECT_EQ(host.navigations.size(), 4u);
+    EXPECT_EQ(Now(), Idle("继续", "9223372036854775807"));
+    EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(TrafficToolTest, ClosingStopsTheRunAndTheNextStartGoesOnInTurn)
