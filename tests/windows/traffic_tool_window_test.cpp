@@ -319,6 +319,24 @@ TEST_F(StoppedAfterThree, StopBelowTheTotalAgainKeepsTheCounter)
     EXPECT_TRUE(host.boxes.empty());
 }
 
+// Stopped after box 2 of three, and box 3 emptied: the box that would come next is no
+// longer in the list, so the visits start again from box 1. (An index past the shorter
+// list would end the program.)
+TEST_F(TrafficToolTest, StoppedBeforeABoxSinceEmptiedGoesOnFromBoxOne)
+{
+    OpenTool();
+    Prepare({1, 2, 3}, "10", "60");
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(2000);
+    ASSERT_TRUE(Stop());
+    ASSERT_EQ(Now(), Idle("继续", "2"));
+    Fill(3, "");
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(3000);
+    EXPECT_EQ(Loaded(), Boxes({1, 2, 1, 2, 1}));
+    EXPECT_EQ(Now(), (State{false, "继续", true, 1000, "5"}));
+}
+
 TEST_F(TrafficToolTest, StopAtOrAboveTheTotalCongratulates)
 {
     OpenTool();
