@@ -343,6 +343,24 @@ TEST_F(SideModuleWindowTest, SwitchingSidesRewordsTheLabelAndResetsTheSidewaysOf
     EXPECT_TRUE(host.boxes.empty());
 }
 
+// Choosing the side the box already shows changes no text: the typed offset stays.
+TEST_F(SideModuleWindowTest, ChoosingTheSideAlreadyShownKeepsATypedOffset)
+{
+    struct Case {
+        std::int64_t side;
+        std::string_view caption;
+    };
+    for (const Case& c : {Case{1, kLeftCaption}, Case{2, kRightCaption}}) {
+        SCOPED_TRACE(c.side);
+        ASSERT_TRUE(Choose(SideModuleWindow, "组合框EX1", c.side));
+        Type(SideModuleWindow, "编辑框EX_左右", "321");
+        ASSERT_TRUE(Choose(SideModuleWindow, "组合框EX1", c.side));
+        EXPECT_EQ(Int(SideModuleWindow, "组合框EX1", PropertyCurrentItem), c.side);
+        EXPECT_EQ(U(Text(SideModuleWindow, "标签EX1", PropertyCaption)), c.caption);
+        EXPECT_EQ(Text(SideModuleWindow, "编辑框EX_左右"), "321");
+    }
+}
+
 TEST_F(SideModuleWindowTest, ClearEmptiesTheCodeBoxOnly)
 {
     TypeCode(G(kCode50));
