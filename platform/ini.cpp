@@ -2,19 +2,24 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -206,24 +211,28 @@ struct KeyIndex {
     std::size_t lastKeyLine = 0;                // the last key line, or the header
 };
 
-// What tells one version of a file from another: device, inode, size and
-// modification time to the nanosecond.
+// What tells one version of a file from another: device, inode, size, and the
+// modification and change times to the nanosecond. The change time also moves when a
+// program sets the modification time back after its edit.
 struct Signature {
     dev_t device;
     ino_t inode;
     off_t size;
-    std::time_t seconds;
-    long nanoseconds;
+    timespec modified;
+    timespec changed;
 
     explicit Signature(const struct stat& st)
-        : device(st.st_dev),
-          inode(st.st_ino),
-          size(st.st_size),
-          seconds(st.st_mtim.tv_sec),
-          nanoseconds(st.st_mtim.tv_nsec)
+        : device(st.st_dev), inode(st.st_ino), size(st.st_size), modified(st.st_mtim), changed(st.st_ctim)
     {
     }
-    bool operator==(const Signature&) const = default;
+    bool operator==(const Signature& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size && Same(modified, other.modified) &&
+               Same(changed, other.changed);
+    }
+
+private:
+    static bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 };
 
 // A run of the file: the text before the first section header (chunk 0), or a section
@@ -532,6 +541,9 @@ std::string Serialize(Model& model)
     return out;
 }
 
+// How often a reading is tried again when the file changed while it was read.
+constexpr int kReadAttempts = 3;
+
 // The file lookups last read, kept while it stays as it was.
 std::unique_ptr<Model> g_cache;
 
@@ -578,6 +590,75 @@ std::unique_ptr<Model> Scan(const std::string& native)
     return model;
 }
 
+// Reads a regular file plainly, up to the size it had when it was opened, whatever
+// changes meanwhile (bytes appended later do not keep it reading); none when it cannot
+// be read.
+std::optional<std::string> ReadWhole(const std::string& native)
+{
+    struct stat st {};
+    int fd = OpenForReading(native, st);
+    if (fd < 0)
+        return std::nullopt;
+    std::string content(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    const bool ok = ReadAt(fd, content.data(), content.size(), 0, done);
+    ::close(fd);
+    if (!ok)
+        return std::nullopt;
+    content.resize(done);
+    return content;
+}
+
+// A reading of a file that kept one signature from before the first byte read to after
+// the last.
+struct StableReading {
+    std::string content;
+    struct stat st {};
+};
+
+// Tests change the file here, between a save's first look at it and its reading.
+std::function<void()> g_readingHook;
+
+// Reads the whole file once, checking that nothing changed it meanwhile. None when it
+// cannot be opened or read, or changed while it was read (`changed` then set).
+std::optional<StableReading> ReadStable(const std::string& native, bool& changed)
+{
+    StableReading reading;
+    struct stat before {};
+    int fd = OpenForReading(native, before);
+    if (fd < 0)
+        return std::nullopt;
+    if (g_readingHook)
+        g_readingHook();
+    reading.content.resize(static_cast<std::size_t>(before.st_size));
+    std::size_t done = 0;
+    char probe = 0;
+    std::size_t more = 0;
+    // One byte past the size it had must not be there.
+    bool ok = ReadAt(fd, reading.content.data(), reading.content.size(), 0, done) &&
+              ReadAt(fd, &probe, 1, reading.content.size(), more);
+    ok = ok && ::fstat(fd, &reading.st) == 0;
+    ::close(fd);
+    if (!ok)
+        return std::nullopt;
+    changed = done != reading.content.size() || more != 0 || !(Signature(before) == Signature(reading.st));
+    if (changed)
+        return std::nullopt;
+    return reading;
+}
+
+// The file as one plain reading, for lookups when it keeps changing under every
+// reading that checks it; it is read anew by the next lookup.
+std::unique_ptr<Model> PlainModel(const std::string& native)
+{
+    std::optional<std::string> content = ReadWhole(native);
+    if (!content)
+        return nullptr;
+    std::unique_ptr<Model> model = ModelOf(std::move(*content));
+    model->native = native;
+    return model;
+}
+
 // The file as it is now for lookups: the kept one while its signature holds, else
 // read anew (and kept). None when the file is missing or cannot be read.
 Model* Current(const std::string& native)
@@ -588,71 +669,150 @@ Model* Current(const std::string& native)
     if (g_cache && g_cache->native == native && g_cache->signature == Signature(st))
         return g_cache.get();
     g_cache.reset();
-    // A file that changes while it is read is read once more before giving up.
-    for (int attempt = 0; attempt < 2 && !g_cache; ++attempt)
+    for (int attempt = 0; attempt < kReadAttempts && !g_cache; ++attempt)
         g_cache = Scan(native);
+    // A file that changes under every reading (another program appending to it) is
+    // still answered from: a lookup never takes a changing file for a missing key.
+    if (!g_cache)
+        g_cache = PlainModel(native);
     return g_cache.get();
 }
 
-// Reads a whole regular file; none when it cannot be read.
-std::optional<std::string> ReadWhole(const std::string& native)
-{
-    struct stat st {};
-    int fd = OpenForReading(native, st);
-    if (fd < 0)
-        return std::nullopt;
-    std::string content(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t done = 0;
-    bool ok = ReadAt(fd, content.data(), content.size(), 0, done);
-    content.resize(done);
-    // Bytes added since the stat come after.
-    char more[65536];
-    for (std::size_t got = sizeof more; ok && got > 0;) {
-        ok = ReadAt(fd, more, sizeof more, content.size(), got);
-        content.append(more, got);
+// How long a change waits for the lock that another run of the program holds.
+std::chrono::milliseconds g_lockWait{3000};
+
+// An exclusive flock(2) on the settings file's folder, which every run of the program
+// takes around each read-change-write of a file in it. The folder, not a lock file
+// beside the settings: nothing of ours is left in the user's folder, and no lock file
+// made by one user (a run as root) can keep another from saving. A folder that cannot
+// be opened or a file system without locks gives an empty lock (fd -1): saves then go
+// on unlocked, as they must somewhere.
+class FolderLock {
+public:
+    FolderLock() = default;
+    FolderLock(FolderLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FolderLock& operator=(FolderLock&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
     }
-    ::close(fd);
-    if (!ok)
-        return std::nullopt;
-    return content;
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);  // releases the lock
+    }
+
+    // The lock of `native`'s folder, waited for up to g_lockWait; none when another
+    // holder kept it all that time. `held` is a lock this process already holds:
+    // a change of a file in the same folder goes on under it.
+    static std::optional<FolderLock> Take(const std::string& native, const FolderLock* held);
+
+private:
+    explicit FolderLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+std::optional<FolderLock> FolderLock::Take(const std::string& native, const FolderLock* held)
+{
+    const std::size_t slash = native.rfind('/');
+    const std::string folder = slash == kNone ? "." : slash == 0 ? "/" : native.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return FolderLock();
+    struct stat mine {
+    }, theirs{};
+    if (held && held->fd_ >= 0 && ::fstat(fd, &mine) == 0 && ::fstat(held->fd_, &theirs) == 0 &&
+        mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino) {
+        ::close(fd);
+        return FolderLock();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + g_lockWait;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return FolderLock(fd);
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            return FolderLock();  // no locks here
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(25));
+    }
 }
 
-// A settings file about to be changed: the whole file as read and its permission bits.
+// One change of a save, kept so that it can be made again on a fresh reading.
+struct Change {
+    enum class Kind { Set, Remove } kind;
+    std::string section;
+    std::string key;
+    std::string value;  // Set: the value on one line
+};
+
+// Makes the change; false for a removal that found no line.
+bool Make(Model& model, const Change& change)
+{
+    if (change.kind == Change::Kind::Remove)
+        return RemoveKey(model, change.section, change.key);
+    SetValue(model, change.section, change.key, change.value);
+    return true;
+}
+
+// A settings file about to be changed: the whole file as read, with the signature and
+// the owner, group and permission bits it had.
 struct Target {
     std::string native;
-    std::optional<mode_t> mode;  // none for a file that does not exist yet
+    std::optional<Signature> signature;  // none for a file that does not exist yet
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
     std::unique_ptr<Model> model;
 };
 
 // Reads the file for a change. None when it must be left alone: not a regular file,
 // no write permission bit (root passes the system's checks, so the bits themselves
-// mark a read-only settings file), not writable for this process, or unreadable.
-std::optional<Target> OpenTarget(std::string_view file)
+// mark a read-only settings file), not writable for this process, unreadable, or
+// changing under every reading.
+std::optional<Target> OpenTarget(const std::string& native)
 {
     Target target;
-    target.native = ToNativePath(file);
+    target.native = native;
     if (target.native.empty())
         return std::nullopt;
-    struct stat st {};
-    if (::stat(target.native.c_str(), &st) != 0) {
-        if (errno != ENOENT)
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        struct stat st {};
+        if (::stat(target.native.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return std::nullopt;
+            target.model = ModelOf({});
+            return target;
+        }
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0)
             return std::nullopt;
-        target.model = ModelOf({});
+        if (::faccessat(AT_FDCWD, target.native.c_str(), W_OK, AT_EACCESS) != 0)
+            return std::nullopt;
+        bool changed = false;
+        std::optional<StableReading> reading = ReadStable(target.native, changed);
+        if (changed)
+            continue;
+        if (!reading) {
+            if (st.st_size != 0)
+                return std::nullopt;
+            reading.emplace();  // an empty file that cannot be read is written anew
+            reading->st = st;
+        }
+        target.signature = Signature(reading->st);
+        target.owner = reading->st.st_uid;
+        target.group = reading->st.st_gid;
+        target.mode = static_cast<mode_t>(reading->st.st_mode & 07777);
+        target.model = ModelOf(std::move(reading->content));
         return target;
     }
-    if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0)
-        return std::nullopt;
-    if (::faccessat(AT_FDCWD, target.native.c_str(), W_OK, AT_EACCESS) != 0)
-        return std::nullopt;
-    std::optional<std::string> content = ReadWhole(target.native);
-    if (!content) {
-        if (st.st_size != 0)
-            return std::nullopt;
-        content.emplace();  // an empty file that cannot be read is written anew
-    }
-    target.mode = static_cast<mode_t>(st.st_mode & 07777);
-    target.model = ModelOf(std::move(*content));
-    return target;
+    return std::nullopt;
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -669,31 +829,68 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Gives a new file the old one's owner and group where this process may (root: both;
+// others: a group they belong to; otherwise it stays theirs), then its permission bits.
+// The bits come last: a change of owner clears the set-user and set-group bits.
+bool TakeOwnership(int fd, const Target& target)
+{
+    if (!target.signature)
+        return true;  // a new settings file: the process's own, as the umask allows
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (st.st_uid != target.owner || st.st_gid != target.group) {
+        if (::geteuid() == 0)
+            (void)::fchown(fd, target.owner, target.group);
+        else if (st.st_gid != target.group)
+            (void)::fchown(fd, static_cast<uid_t>(-1), target.group);
+    }
+    return ::fchmod(fd, target.mode) == 0;
+}
+
+// True when the file is still the one the target read (or still missing for a new one).
+bool Unchanged(const Target& target)
+{
+    struct stat st {};
+    if (::stat(target.native.c_str(), &st) != 0)
+        return errno == ENOENT && !target.signature;
+    return target.signature && Signature(st) == *target.signature;
+}
+
+enum class Replaced { Done, Failed, Changed };
+
 // Writes a temporary file beside the target, flushes it to disk and renames it over
-// the target, so the target is either the old file or the new one, never a part.
-bool ReplaceFile(const Target& target, std::string_view content)
+// the target, so the target is either the old file or the new one, never a part. The
+// temporary file is no more open than the old file from its creation on: only its
+// owner may read it until it has the old file's owner, group and bits. Changed when
+// the file is no longer the one read: nothing is renamed then.
+Replaced ReplaceFile(const Target& target, std::string_view content)
 {
     static std::atomic<unsigned> counter{0};
     std::size_t slash = target.native.rfind('/');
     std::size_t nameStart = slash == kNone ? 0 : slash + 1;
     std::string folder = target.native.substr(0, nameStart);
     std::string temp;
+    // A new settings file gets 0644 as the umask allows.
+    const mode_t createMode = target.signature ? (target.mode & 0600) : 0644;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = folder + "." + target.native.substr(nameStart) + "." + std::to_string(::getpid()) + "-" +
                std::to_string(counter++);
-        // A new file gets 0644 as the umask allows; a replaced one its old bits below.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, createMode);
         if (fd < 0 && errno != EEXIST)
-            return false;
+            return Replaced::Failed;
     }
     if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, content) && (!target.mode || ::fchmod(fd, *target.mode) == 0) && ::fsync(fd) == 0;
+        return Replaced::Failed;
+    bool ok = WriteAll(fd, content) && TakeOwnership(fd, target) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), target.native.c_str()) != 0) {
+    // Another program that takes no lock may have changed the file since it was read:
+    // its change is not overwritten.
+    const bool unchanged = ok && Unchanged(target);
+    if (!unchanged || ::rename(temp.c_str(), target.native.c_str()) != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return ok && !unchanged ? Replaced::Changed : Replaced::Failed;
     }
     // Make the rename itself durable; the file is in place whatever this gives.
     int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -701,32 +898,48 @@ bool ReplaceFile(const Target& target, std::string_view content)
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
+    return Replaced::Done;
 }
 
 // Ends a change: writes the file when its content came out different from the file
-// as read. False when the write failed.
-bool Finish(Target& target)
+// as read. When another program changed the file since it was read, reads it anew and
+// makes `changes` again on that, a few times; `answer` is then the last change's
+// answer on the file written. False when the file could not be written.
+bool Finish(Target& target, const std::vector<Change>& changes, bool& answer)
 {
-    if (!target.model->changed)
-        return true;
-    const std::string content = Serialize(*target.model);
-    if (content == target.model->content)
-        return true;
-    if (!ReplaceFile(target, content))
-        return false;
-    // The next lookup reads the new file (its inode is new, so its signature differs);
-    // the kept reading of the old one goes now rather than then.
-    if (g_cache && g_cache->native == target.native)
-        g_cache.reset();
-    return true;
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        if (!target.model->changed)
+            return true;
+        const std::string content = Serialize(*target.model);
+        if (content == target.model->content)
+            return true;
+        switch (ReplaceFile(target, content)) {
+        case Replaced::Done:
+            // The next lookup reads the new file (its inode is new, so its signature
+            // differs); the kept reading of the old one goes now rather than then.
+            if (g_cache && g_cache->native == target.native)
+                g_cache.reset();
+            return true;
+        case Replaced::Failed: return false;
+        case Replaced::Changed: break;
+        }
+        std::optional<Target> fresh = OpenTarget(target.native);
+        if (!fresh)
+            return false;
+        target = std::move(*fresh);
+        for (const Change& change : changes)
+            answer = Make(*target.model, change);
+    }
+    return false;
 }
 
 // The running batch: the file it holds and, unless the file must be left alone, the
-// file as read with the changes made so far.
+// folder's lock, the file as read with the changes made so far, and those changes.
 struct Batch {
     std::string file;
+    std::optional<FolderLock> lock;
     std::optional<Target> target;
+    std::vector<Change> changes;
 };
 std::unique_ptr<Batch> g_batch;
 
@@ -734,6 +947,8 @@ std::unique_ptr<Batch> g_batch;
 std::mutex g_mutex;
 
 Batch* BatchOf(std::string_view file) { return g_batch && g_batch->file == file ? g_batch.get() : nullptr; }
+
+const FolderLock* HeldLock() { return g_batch && g_batch->lock ? &*g_batch->lock : nullptr; }
 
 // The file a lookup reads: the batch's copy, or the file as it is now.
 Model* ForLookup(std::string_view file)
@@ -743,18 +958,27 @@ Model* ForLookup(std::string_view file)
     return Current(ToNativePath(file));
 }
 
-// Makes a change with `change` (false: nothing to change) on the batch's copy of the
-// file, or on the file itself, which is written at once.
-template <typename Edit>
-bool Apply(std::string_view file, Edit change)
+// Makes the change on the batch's copy of the file, or on the file itself, which is
+// read and written at once under the folder's lock. The change's own answer (false
+// for a removal that found nothing) and-ed with the write's.
+bool Apply(std::string_view file, Change change)
 {
-    if (Batch* batch = BatchOf(file))
-        return batch->target && change(*batch->target->model);
-    std::optional<Target> target = OpenTarget(file);
+    if (Batch* batch = BatchOf(file)) {
+        if (!batch->target)
+            return false;
+        const bool answer = Make(*batch->target->model, change);
+        batch->changes.push_back(std::move(change));
+        return answer;
+    }
+    const std::string native = ToNativePath(file);
+    std::optional<FolderLock> lock = FolderLock::Take(native, HeldLock());
+    if (!lock)
+        return false;
+    std::optional<Target> target = OpenTarget(native);
     if (!target)
         return false;
-    const bool changed = change(*target->model);
-    return Finish(*target) && changed;
+    bool answer = Make(*target->model, change);
+    return Finish(*target, {change}, answer) && answer;
 }
 
 // A name the writer can put into the file so that it reads back as itself.
@@ -782,7 +1006,7 @@ std::optional<TextValue> FindValue(std::string_view file, std::string_view secti
     if (section.empty() || key.empty())
         return std::nullopt;
     // A file that changed between its stat and the read of a section is split anew.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
         Model* model = ForLookup(file);
         if (!model)
             return std::nullopt;
@@ -794,7 +1018,13 @@ std::optional<TextValue> FindValue(std::string_view file, std::string_view secti
         }
         g_cache.reset();
     }
-    return std::nullopt;
+    // It changed every time: one plain reading answers, never a missing key for a
+    // file that is only changing.
+    const std::unique_ptr<Model> plain = PlainModel(ToNativePath(file));
+    std::optional<std::string_view> body = plain ? KeyLine(*plain, section, key) : std::nullopt;
+    if (!body)
+        return std::nullopt;
+    return TextValue(body->substr(body->find('=') + 1));
 }
 
 // The value as one line: each "\r\n", "\r" and "\n" becomes one space.
@@ -820,15 +1050,34 @@ std::string OnOneLine(std::string_view value)
 IniWriteBatch::IniWriteBatch(std::string_view file)
 {
     std::lock_guard lock(g_mutex);
-    g_batch = std::make_unique<Batch>(Batch{std::string(file), OpenTarget(file)});
+    auto batch = std::make_unique<Batch>();
+    batch->file = file;
+    const std::string native = ToNativePath(file);
+    batch->lock = FolderLock::Take(native, nullptr);
+    if (batch->lock)
+        batch->target = OpenTarget(native);
+    g_batch = std::move(batch);
 }
 
 IniWriteBatch::~IniWriteBatch()
 {
     std::lock_guard lock(g_mutex);
     const std::unique_ptr<Batch> batch = std::move(g_batch);
+    bool answer = true;
     if (batch && batch->target)
-        Finish(*batch->target);
+        Finish(*batch->target, batch->changes, answer);
+}
+
+std::chrono::milliseconds SetIniLockWaitForTests(std::chrono::milliseconds wait)
+{
+    std::lock_guard lock(g_mutex);
+    return std::exchange(g_lockWait, wait);
+}
+
+void SetIniReadingHookForTests(std::function<void()> hook)
+{
+    std::lock_guard lock(g_mutex);
+    g_readingHook = std::move(hook);
 }
 
 TextValue ReadIniValue(std::string_view file, std::string_view section, std::string_view key)
@@ -849,12 +1098,8 @@ bool WriteIniValue(std::string_view file, std::string_view section, std::string_
     key = TrimBlanks(key);
     if (!IsWritableName(section, true) || !IsWritableName(key, false))
         return false;
-    const std::string line = OnOneLine(value);
     std::lock_guard lock(g_mutex);
-    return Apply(file, [&](Model& model) {
-        SetValue(model, section, key, line);
-        return true;
-    });
+    return Apply(file, {Change::Kind::Set, std::string(section), std::string(key), OnOneLine(value)});
 }
 
 bool RemoveIniKey(std::string_view file, std::string_view section, std::string_view key)
@@ -864,7 +1109,7 @@ bool RemoveIniKey(std::string_view file, std::string_view section, std::string_v
     if (section.empty() || key.empty())
         return false;
     std::lock_guard lock(g_mutex);
-    return Apply(file, [&](Model& model) { return RemoveKey(model, section, key); });
+    return Apply(file, {Change::Kind::Remove, std::string(section), std::string(key), {}});
 }
 
 }  // namespace platform

@@ -12,14 +12,30 @@
 // "a\rb").
 //
 // A file is read and split once, and every lookup is answered from that while the file
-// stays as it was: the same device, inode, size and modification time to the
-// nanosecond. A change in place that keeps all four (at the same size within one tick
-// of a coarse file-system clock) is not seen. The program's own writes replace the
-// file and are seen at once.
+// stays as it was: the same device, inode, size, and modification and change times to
+// the nanosecond. The program's own writes replace the file and are seen at once. A
+// reading that the file changed under is made again; a file that changes under every
+// reading (another program appending to it) is read once plainly, from start to end,
+// so that a lookup never takes a changing file for a missing key.
+//
+// Runs of the program save one at a time: each read-change-write of a file (a single
+// change, or a whole batch from its start to its end) holds an exclusive lock on the
+// file's folder, waited for up to 3 seconds; a change that does not get it in time
+// answers false and writes nothing. The file is read for a change with the same check
+// as for lookups, and read again when it changed meanwhile; when it changes under every
+// reading, the change answers false and writes nothing. Right before the new file
+// replaces the old, the old one is checked once more: when another program changed it
+// since it was read, it is read anew and the changes are made again on that.
+// What no check can see: a program that takes no lock and rewrites the file from a
+// reading it made before ours (its write then replaces ours), a change between that
+// last check and the rename, and, where the file system keeps coarse times, a change in
+// place that keeps the size within one tick of its clock.
 #pragma once
 
 #include "platform/text.h"
 
+#include <chrono>
+#include <functional>
 #include <string_view>
 
 namespace platform {
@@ -33,8 +49,10 @@ TextValue ReadIniValue(std::string_view file, std::string_view section, std::str
 // section stay after it; a new section goes at the end of the file.
 // A line break inside the value ("\r\n", "\r" or "\n") is written as one space; new
 // lines end in "\r\n". A missing file is created. The new content goes to a temporary
-// file in the same folder, flushed to disk and renamed over the old file with its
-// permission bits, so a failed write leaves the old file whole. False, without a
+// file in the same folder, flushed to disk and renamed over the old file, so a failed
+// write leaves the old file whole. The new file keeps the old one's permission bits,
+// and its owner and group where the process may set them (a run as root sets both);
+// the temporary file is never open to more users than the old file. False, without a
 // message, when the file has no write permission, is a folder or cannot be written,
 // and for an empty section or key name or one that would not read back (a line
 // break in it, "=" in the key or "[" leading it, "]" in the section or a first byte
@@ -54,7 +72,9 @@ bool RemoveIniKey(std::string_view file, std::string_view section, std::string_v
 // see it), with the same rules and answers as without a batch; the batch reads the
 // file once when it starts and writes it once, in the same safe way, when it ends,
 // unless its content came out the same. A save of many keys then costs one read and
-// one flush to disk instead of one a key. One batch at a time.
+// one flush to disk instead of one a key. The batch holds the folder's lock from its
+// start to its end; without it, its changes answer false and nothing is written. One
+// batch at a time.
 class IniWriteBatch {
 public:
     explicit IniWriteBatch(std::string_view file);
@@ -62,5 +82,13 @@ public:
     IniWriteBatch(const IniWriteBatch&) = delete;
     IniWriteBatch& operator=(const IniWriteBatch&) = delete;
 };
+
+// How long a change waits for another run's lock (3 seconds unless a test sets it);
+// gives back the wait it replaces.
+std::chrono::milliseconds SetIniLockWaitForTests(std::chrono::milliseconds wait);
+// Runs `hook` in every save's reading of the file, after its first look at the file and
+// before it reads the bytes, as another program changing the file right then would; an
+// empty hook ends that. The hook must not call the functions of this file.
+void SetIniReadingHookForTests(std::function<void()> hook);
 
 }  // namespace platform

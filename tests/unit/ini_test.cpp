@@ -4,17 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -702,14 +709,14 @@ TEST_F(IniTest, ALookupSeesTheFileChangedByAnotherProgram)
         const char* name;
         std::string content;
         enum { InPlace, NewFile } how;
-        bool sameModified;  // the old modification time put back
+        bool sameModified;  // the old modification time put back (the change time still moves)
         std::string value;  // what the next lookup answers
     };
     const std::vector<Case> cases = {
         {"size", "[s]\r\nk=longer\r\n", Case::InPlace, true, "longer"},
         {"modification_time", "[s]\r\nk=new\r\n", Case::InPlace, false, "new"},
         {"inode", "[s]\r\nk=new\r\n", Case::NewFile, true, "new"},
-        {"none_of_them", "[s]\r\nk=new\r\n", Case::InPlace, true, "old"},
+        {"change_time", "[s]\r\nk=new\r\n", Case::InPlace, true, "new"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -963,6 +970,345 @@ TEST_F(IniTest, LargeFilesAreSplitAlikeWhereverAPieceEnds)
         EXPECT_EQ(OnDisk(), expected);
         EXPECT_EQ(ReadIniValue(path_, "s2", "k"), "new");
         EXPECT_EQ(ReadIniValue(path_, "s4", "k"), "v4");
+    }
+}
+
+// ---- Other runs of the program and other programs at the same file ----
+
+// A byte through a pipe: one process waits until another says go.
+class Gate {
+public:
+    Gate() { EXPECT_EQ(::pipe(fds_), 0); }
+    ~Gate()
+    {
+        ::close(fds_[0]);
+        ::close(fds_[1]);
+    }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+    // Lets `count` waiters through.
+    void Open(int count = 1) const
+    {
+        for (int i = 0; i < count; ++i)
+            (void)!::write(fds_[1], "x", 1);
+    }
+    void Wait() const
+    {
+        char c = 0;
+        (void)!::read(fds_[0], &c, 1);
+    }
+
+private:
+    int fds_[2] = {-1, -1};
+};
+
+// Another process, forked from this one, that runs `body` and exits with its answer;
+// killed when it is still running at the end of the test.
+class OtherProcess {
+public:
+    explicit OtherProcess(const std::function<int()>& body) : pid_(::fork())
+    {
+        if (pid_ == 0)
+            ::_exit(body());
+    }
+    ~OtherProcess()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ExitCode();
+        }
+    }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+    void Kill() const { ::kill(pid_, SIGKILL); }
+    // Waits for it to end: its exit code, or -1 when a signal ended it.
+    int ExitCode()
+    {
+        int status = 0;
+        ::waitpid(std::exchange(pid_, -1), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_;
+};
+
+// Sets how long a change waits for the folder's lock while it lives.
+class LockWait {
+public:
+    explicit LockWait(std::chrono::milliseconds wait) : saved_(platform::SetIniLockWaitForTests(wait)) {}
+    ~LockWait() { platform::SetIniLockWaitForTests(saved_); }
+    LockWait(const LockWait&) = delete;
+    LockWait& operator=(const LockWait&) = delete;
+
+private:
+    std::chrono::milliseconds saved_;
+};
+
+// A section of another tool of `bytes` bytes, every value made of `letter`.
+std::string ForeignSection(char letter, std::size_t bytes)
+{
+    std::string out = "[foreign]\r\n";
+    for (int n = 0; out.size() < bytes; ++n)
+        out += "k" + std::to_string(n) + "=" + std::string(60, letter) + "\r\n";
+    return out;
+}
+
+// Two runs of the program save their own keys at the same moment, key by key or in
+// batches: every save says it succeeded and every key of both is in the file.
+TEST_F(IniTest, RunsSavingAtOnceKeepEachOthersKeys)
+{
+    constexpr int kKeys = 150;
+    constexpr int kBatch = 10;  // keys in one batch
+    struct Case {
+        const char* name;
+        bool batches[2];  // each run's way of saving
+    };
+    const std::vector<Case> cases = {
+        {"key_by_key", {false, false}},
+        {"in_batches", {true, true}},
+        {"batches_and_single_keys", {true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset("[shared]\r\nkept=1\r\n");
+        Gate start;
+        std::vector<std::unique_ptr<OtherProcess>> runs;
+        for (int run = 0; run < 2; ++run) {
+            runs.push_back(std::make_unique<OtherProcess>([&, run] {
+                start.Wait();
+                const std::string section = "run" + std::to_string(run);
+                int failed = 0;
+                for (int k = 0; k < kKeys; k += kBatch) {
+                    std::optional<platform::IniWriteBatch> batch;
+                    if (c.batches[run])
+                        batch.emplace(path_);
+                    for (int n = k; n < k + kBatch; ++n)
+                        failed += !WriteIniValue(path_, section, "key" + std::to_string(n), "v" + std::to_string(n));
+                }
+                return failed == 0 ? 0 : 1;
+            }));
+        }
+        start.Open(2);
+        for (auto& run : runs)
+            EXPECT_EQ(run->ExitCode(), 0) << "a save said it failed";
+        int missing = 0;
+        for (int run = 0; run < 2; ++run) {
+            for (int n = 0; n < kKeys; ++n) {
+                missing += ReadIniValue(path_, "run" + std::to_string(run), "key" + std::to_string(n)) !=
+                           "v" + std::to_string(n);
+            }
+        }
+        EXPECT_EQ(missing, 0);
+        EXPECT_EQ(ReadIniValue(path_, "shared", "kept"), "1");
+        EXPECT_EQ(FolderNames(), kOnlyTheFile);
+    }
+}
+
+// Another run holds the folder's lock (as every run does while it saves): a change
+// waits for it, and gives up when it is not released in time, writing nothing.
+TEST_F(IniTest, AChangeWaitsForAnotherRunsLockForAWhileOnly)
+{
+    const std::string before = "[s]\r\nk=1\r\n";
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds wait;  // how long a change waits
+        std::chrono::milliseconds hold;  // how long the other run holds the lock; 0: to the end
+        bool saved;
+    };
+    const std::vector<Case> cases = {
+        {"released_in_time", std::chrono::milliseconds(3000), std::chrono::milliseconds(150), true},
+        {"held_past_the_wait", std::chrono::milliseconds(100), std::chrono::milliseconds(0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(before);
+        const LockWait wait(c.wait);
+        Gate locked;
+        Gate release;
+        OtherProcess other([&] {
+            const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (folder < 0 || ::flock(folder, LOCK_EX) != 0)
+                return 1;
+            locked.Open();
+            if (c.hold.count() > 0)
+                std::this_thread::sleep_for(c.hold);
+            else
+                release.Wait();
+            return 0;
+        });
+        locked.Wait();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(WriteIniValue(path_, "s", "k", "2"), c.saved);
+        if (c.saved) {
+            EXPECT_GE(std::chrono::steady_clock::now() - start, c.hold - std::chrono::milliseconds(20));
+            EXPECT_EQ(OnDisk(), "[s]\r\nk=2\r\n");
+        } else {
+            {
+                platform::IniWriteBatch batch(path_);
+                EXPECT_FALSE(WriteIniValue(path_, "s", "k", "3"));
+                EXPECT_FALSE(RemoveIniKey(path_, "s", "k"));
+            }
+            EXPECT_FALSE(RemoveIniKey(path_, "s", "k"));
+            EXPECT_EQ(OnDisk(), before);
+            EXPECT_EQ(ReadIniValue(path_, "s", "k"), "1") << "lookups take no lock";
+            release.Open();
+        }
+        EXPECT_EQ(other.ExitCode(), 0);
+        EXPECT_EQ(FolderNames(), kOnlyTheFile);
+    }
+
+    // The run's own batch holds the lock: a change of another file of the folder goes on
+    // under it rather than wait for itself.
+    Reset(before);
+    const LockWait noWait(std::chrono::milliseconds(0));
+    const std::string other = dir_.string() + "\\other.ini";
+    {
+        platform::IniWriteBatch batch(path_);
+        EXPECT_TRUE(WriteIniValue(path_, "s", "k", "2"));
+        EXPECT_TRUE(WriteIniValue(other, "o", "k", "1"));
+    }
+    EXPECT_EQ(OnDisk(), "[s]\r\nk=2\r\n");
+    EXPECT_EQ(ReadIniValue(other, "o", "k"), "1");
+}
+
+// Another program keeps appending to the file: every lookup still finds the key, in a
+// file kept whole in memory and in one whose sections are read when asked for.
+TEST_F(IniTest, ALookupNeverTakesAFileThatKeepsChangingForAMissingKey)
+{
+    for (std::size_t foreign : {std::size_t{4} << 10, std::size_t{3} << 20}) {
+        SCOPED_TRACE(foreign);
+        Reset("[mine]\r\nkey=value\r\n" + ForeignSection('a', foreign));
+        Gate appending;
+        OtherProcess appender([&] {
+            const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            appending.Open();
+            for (;;)
+                (void)!::write(fd, "x=1\r\n", 5);
+            return 0;
+        });
+        appending.Wait();
+        int missing = 0;
+        for (int i = 0; i < 40; ++i)
+            missing += ReadIniValue(path_, "mine", "key") != "value";
+        appender.Kill();
+        EXPECT_EQ(missing, 0);
+    }
+}
+
+// Another program rewrites the file in place while a save reads it: the save reads it
+// again and changes that version; when it changes under every reading, the save answers
+// false and writes nothing. Never a file that mixes two versions.
+TEST_F(IniTest, ASaveReadsAgainAFileThatChangedWhileItWasRead)
+{
+    const std::string first = ForeignSection('a', 2u << 20);
+    // Longer by a line, so that any file system's clock tells the versions apart.
+    const std::string second = ForeignSection('b', 2u << 20) + "last=b\r\n";
+    const std::string mine = "[mine]\r\nn=1\r\n";
+    struct Case {
+        const char* name;
+        int rewrites;  // readings during which the other program rewrites the file
+        bool batch;
+        std::optional<std::string> after;  // none: the save answers false
+    };
+    const std::vector<Case> cases = {
+        {"during_the_first_reading", 1, false, second + mine},
+        {"during_the_first_two", 2, false, first + mine},
+        {"during_a_batchs_reading", 1, true, second + mine},
+        {"during_every_reading", 1000, false, std::nullopt},
+        {"during_every_reading_of_a_batch", 1000, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(first);
+        int readings = 0;
+        std::string last = first;
+        platform::SetIniReadingHookForTests([&] {
+            if (readings++ >= c.rewrites)
+                return;
+            // In place, as a program that opens the file for writing and writes it anew.
+            last = last == first ? second : first;
+            std::ofstream(file_, std::ios::binary) << last;
+        });
+        bool saved = false;
+        if (c.batch) {
+            platform::IniWriteBatch batch(path_);
+            saved = WriteIniValue(path_, "mine", "n", "1");
+        } else {
+            saved = WriteIniValue(path_, "mine", "n", "1");
+        }
+        platform::SetIniReadingHookForTests({});
+        EXPECT_EQ(saved, c.after.has_value());
+        EXPECT_EQ(OnDisk(), c.after.value_or(last));
+        EXPECT_EQ(FolderNames(), kOnlyTheFile);
+    }
+}
+
+// Another program that takes no lock saves while a batch is open: when the batch ends,
+// the file holds that program's change and the batch's, made again on its file.
+TEST_F(IniTest, ABatchKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    const std::string before = "[s]\r\nk=1\r\n";
+    const std::string theirs = "[s]\r\nk=1\r\n[other]\r\nx=9\r\n";
+    struct Case {
+        const char* name;
+        enum { InPlace, NewFile, Removed } how;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"in_place", Case::InPlace, "[s]\r\nk=2\r\nmine=3\r\n[other]\r\nx=9\r\n"},
+        {"new_file", Case::NewFile, "[s]\r\nk=2\r\nmine=3\r\n[other]\r\nx=9\r\n"},
+        {"removed", Case::Removed, "[s]\r\nk=2\r\nmine=3\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(before);
+        {
+            platform::IniWriteBatch batch(path_);
+            EXPECT_TRUE(WriteIniValue(path_, "s", "k", "2"));
+            if (c.how == Case::InPlace) {
+                Put(theirs);
+            } else if (c.how == Case::NewFile) {
+                const fs::path temp = dir_ / "config.ini.new";
+                std::ofstream(temp, std::ios::binary) << theirs;
+                fs::rename(temp, file_);
+            } else {
+                fs::remove(file_);
+            }
+            EXPECT_TRUE(WriteIniValue(path_, "s", "mine", "3"));
+        }
+        EXPECT_EQ(OnDisk(), c.after);
+        EXPECT_EQ(FolderNames(), kOnlyTheFile);
+    }
+}
+
+// A run as root saves a user's file: the file stays the user's, with its group and
+// permission bits, so that the user's own runs can still save it.
+TEST_F(IniTest, ARunAsRootKeepsTheFilesOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    struct Case {
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+    };
+    for (const Case& c : {Case{1000, 1000, 0640}, Case{1000, 0, 0600}, Case{0, 1000, 0660}, Case{65534, 100, 0604}}) {
+        SCOPED_TRACE(std::to_string(c.owner) + ":" + std::to_string(c.group) + " " + std::to_string(c.mode));
+        Reset("[s]\r\nk=1\r\n");
+        ASSERT_EQ(::chown(file_.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
+        ASSERT_TRUE(WriteIniValue(path_, "s", "k", "2"));
+        {
+            platform::IniWriteBatch batch(path_);
+            ASSERT_TRUE(WriteIniValue(path_, "s", "new", "3"));
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.owner);
+        EXPECT_EQ(st.st_gid, c.group);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(OnDisk(), "[s]\r\nk=2\r\nnew=3\r\n");
     }
 }
 
