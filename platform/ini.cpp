@@ -727,7 +727,9 @@ std::optional<FolderLock> FolderLock::Take(const std::string& native, const Fold
         return FolderLock();
     }
     const auto deadline = std::chrono::steady_clock::now() + g_lockWait;
-    auto pause = std::chrono::milliseconds(1);
+    // Looked at every millisecond: a run that saves over and over frees the lock only
+    // for a moment between its saves, and a waiter must not miss every such moment.
+    constexpr auto kPause = std::chrono::milliseconds(1);
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return FolderLock(fd);
@@ -740,8 +742,7 @@ std::optional<FolderLock> FolderLock::Take(const std::string& native, const Fold
             ::close(fd);
             return std::nullopt;
         }
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, std::chrono::milliseconds(25));
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kPause, deadline - now));
     }
 }
 
