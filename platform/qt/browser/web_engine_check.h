@@ -1,6 +1,8 @@
 // Whether Qt WebEngine has what it needs to start, checked before it is initialised:
-// the engine ends the whole process when its helper process or its resources are
-// missing, so the browser plugin asks first and declines to make a browser instead.
+// the engine ends the whole process when its helper process is missing or does not
+// run (the helper is started once, without arguments, to see it run) or its resources
+// are missing, or its main resource pack is cut or damaged, so the browser plugin asks
+// first and declines to make a browser instead.
 //
 // The places are those Qt WebEngine 6.4 searches, in its order: a variable that is
 // set is the only place looked at; otherwise Qt's installation paths, then the
@@ -30,7 +32,7 @@ WebEnginePlaces CurrentWebEnginePlaces();
 
 struct WebEngineCheck {
     // Empty when the engine can start; otherwise what is missing and where it was
-    // looked for.
+    // looked for, or which file is damaged and how.
     QString failure;
     // Something the engine starts without, but worse (its pages' built-in texts
     // untranslated); empty when nothing is amiss.
