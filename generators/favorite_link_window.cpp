@@ -2,6 +2,7 @@
 
 #include "generators/fetch_favorite_link.h"
 #include "generators/templates/favorite_link_templates.h"
+#include "generators/window_state.h"
 #include "generators/window_support.h"
 #include "platform/files.h"
 #include "platform/fill.h"
@@ -9,7 +10,6 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/temp_pictures.h"
-#include "shell/globals.h"
 
 #include <algorithm>
 

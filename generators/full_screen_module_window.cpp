@@ -1,13 +1,13 @@
 #include "generators/full_screen_module_window.h"
 
 #include "generators/templates/full_screen_module_templates.h"
+#include "generators/window_state.h"
 #include "generators/window_support.h"
 #include "platform/fill.h"
 #include "platform/http.h"
 #include "platform/image_size.h"
 #include "platform/system.h"
 #include "platform/temp_pictures.h"
-#include "shell/globals.h"
 
 #include <limits>
 

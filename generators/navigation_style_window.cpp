@@ -1,10 +1,10 @@
 #include "generators/navigation_style_window.h"
 
 #include "generators/templates/navigation_style_templates.h"
+#include "generators/window_state.h"
 #include "generators/window_support.h"
 #include "platform/fill.h"
 #include "platform/system.h"
-#include "shell/globals.h"
 
 #include <array>
 #include <initializer_list>

@@ -2,6 +2,7 @@
 
 #include "generators/fetch_favorite_link.h"
 #include "generators/templates/service_center_module_templates.h"
+#include "generators/window_state.h"
 #include "generators/window_support.h"
 #include "platform/files.h"
 #include "platform/fill.h"
@@ -10,7 +11,6 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/temp_pictures.h"
-#include "shell/globals.h"
 
 using namespace platform;
 

@@ -1,12 +1,12 @@
 #include "generators/super_service_module_window.h"
 
 #include "generators/templates/super_service_module_templates.h"
+#include "generators/window_state.h"
 #include "generators/window_support.h"
 #include "platform/fill.h"
 #include "platform/http.h"
 #include "platform/resources.h"
 #include "platform/system.h"
-#include "shell/globals.h"
 
 using namespace platform;
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-ProgramGlobals Globals;
-
 void InitGlobals()
 {
     Globals.superServiceModule.SystemAvatarAddresses = ValueArray<TextValue>(13);

@@ -1,9 +1,9 @@
 #include "utilities/screen_color_picker_window.h"
 
 #include "generators/templates/screen_color_picker_templates.h"
+#include "generators/window_state.h"
 #include "generators/window_support.h"
 #include "platform/system.h"
-#include "shell/globals.h"
 
 #include <cstdint>
 #include <vector>

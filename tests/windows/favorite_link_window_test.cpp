@@ -1,10 +1,10 @@
 // The favourites-link generator: the favourites address from a loopback shop page, the
 // button code on the clipboard, the picture preview and the click that opens the address.
 #include "generators/favorite_link_window.h"
+#include "generators/window_state.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "platform/system.h"
-#include "shell/globals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/picture_server.h"

@@ -2,10 +2,10 @@
 // sliced tables, the module code, its checks and its messages.
 #include "generators/full_screen_module_window.h"
 #include "generators/templates/full_screen_module_templates.h"
+#include "generators/window_state.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/system.h"
-#include "shell/globals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_server.h"
 #include "tests/support/run_directory.h"

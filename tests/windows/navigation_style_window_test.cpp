@@ -2,8 +2,8 @@
 // bar height and the drop-down stacking, the font list and the font dialog, the triangle
 // and hide options, the help text and the window's layout.
 #include "generators/navigation_style_window.h"
+#include "generators/window_state.h"
 #include "platform/model.h"
-#include "shell/globals.h"
 #include "tests/windows/window_fixture.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 #include "generators/background_window.h"
+#include "generators/window_state.h"
 #include "platform/controls.h"
 #include "platform/runtime.h"
 #include "shell/globals.h"

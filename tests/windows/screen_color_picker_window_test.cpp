@@ -1,5 +1,5 @@
 #include "utilities/screen_color_picker_window.h"
-#include "shell/globals.h"
+#include "generators/window_state.h"
 #include "tests/windows/window_fixture.h"
 
 #include <cstdint>

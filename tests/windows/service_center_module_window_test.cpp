@@ -3,12 +3,12 @@
 // settings it keeps, the favourites address and the help.
 #include "generators/service_center_module_window.h"
 #include "generators/templates/service_center_module_templates.h"
+#include "generators/window_state.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/ini.h"
 #include "platform/layout.h"
 #include "platform/resources.h"
-#include "shell/globals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/run_directory.h"

@@ -3,12 +3,12 @@
 // deleting elements, and the banner code.
 #include "generators/super_service_module_window.h"
 #include "generators/templates/super_service_module_templates.h"
+#include "generators/window_state.h"
 #include "platform/http.h"
 #include "platform/image_size.h"
 #include "platform/layout.h"
 #include "platform/resources.h"
 #include "platform/system.h"
-#include "shell/globals.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/run_directory.h"

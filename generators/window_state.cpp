@@ -1,0 +1,3 @@
+#include "generators/window_state.h"
+
+ProgramGlobals Globals;
