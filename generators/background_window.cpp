@@ -31,7 +31,7 @@ void GenerateBackgroundCss(const EventArgs&)
     SetClipboardText(css.Text());
 }
 
-void ShowBackgroundHelp(const EventArgs&) { ShowKitNotice(kBackgroundHelp, 0, "帮助说明 :"); }
+void ShowBackgroundHelp(const EventArgs&) { ShowKitNotice(kBackgroundHelp, StylePlain, "帮助说明 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -253,17 +253,17 @@ void GenerateCarouselCode(const EventArgs&)
 {
     const double count = ConvertToNumber(ReadUnitText(ui.Unit("组合框EX_轮播张数"), PropertyEditText));
     if (count - 2 < -0.0000001) {
-        ShowKitNotice(kCarouselTooFewSlides, 0, "温馨提示 :");
+        ShowKitNotice(kCarouselTooFewSlides, StylePlain, "温馨提示 :");
         return;
     }
     // The grid has six rows, and the last slide is the one whose number is the count.
     const std::int64_t slides = TruncateToInt64(count);
     if (slides > kRows || std::fabs(static_cast<double>(slides) - count) > 0.0000001) {
-        ShowKitNotice(kCarouselBadSlideCount, 0, "温馨提示 :");
+        ShowKitNotice(kCarouselBadSlideCount, StylePlain, "温馨提示 :");
         return;
     }
     if (!ui.Checked("选择框EX_缩略图式") && !ui.Checked("选择框EX_控制柄式") && !ui.Checked("选择框EX_左右箭头式")) {
-        ShowKitNotice(kCarouselNoStyle, 0, "温馨提示 :");
+        ShowKitNotice(kCarouselNoStyle, StylePlain, "温馨提示 :");
         return;
     }
     // The list always keeps a choice; should it ever lose it, keep the clipboard.
@@ -325,7 +325,7 @@ void GenerateCarouselCode(const EventArgs&)
     code.Fill(Utf8ToGbk(CarouselNavigationSlot), block, (slides + 1) * 100 + 600);
 
     SetClipboardText(code.Text());
-    ShowKitNotice(kCarouselDone, 0, "温馨提示 :");
+    ShowKitNotice(kCarouselDone, StylePlain, "温馨提示 :");
 }
 
 std::vector<HandlerBinding> Handlers()

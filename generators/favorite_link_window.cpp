@@ -38,7 +38,7 @@ void GenerateFavoriteLinkCode(const EventArgs&)
     ShowPicture(false);
     TextValue part = FindFavoriteLinkPart(ConvertToText(HttpReadFile(ui.Content("编辑框EX1"))));
     if (part.empty()) {
-        ShowSystemNotice(kFavoriteLinkNoMarker, 64, "提示：");
+        ShowSystemNotice(kFavoriteLinkNoMarker, StyleInformation, "提示：");
         return;
     }
     // Every ";" becomes "&", so a page's "&amp;" comes out as "&amp&": a browser reads
@@ -60,7 +60,7 @@ void PreviewFavoriteButton(const EventArgs& args)
     ShowPicture(true);
     const TextValue address = ui.Content("编辑框EX2");
     if (address.empty()) {
-        ShowSystemNotice(kFavoriteLinkNoPicture, 0, "提示：");
+        ShowSystemNotice(kFavoriteLinkNoPicture, StylePlain, "提示：");
         return;
     }
     // Shown through the temporary file like every downloaded picture; a file that could
@@ -74,7 +74,7 @@ void PreviewFavoriteButton(const EventArgs& args)
 
 void OpenFavoriteLink(const EventArgs&) { OpenUrl(state.LastFavoriteLink); }
 
-void ShowFavoriteLinkHelp(const EventArgs&) { ShowKitNotice(kFavoriteLinkHelp, 0, "使用帮助"); }
+void ShowFavoriteLinkHelp(const EventArgs&) { ShowKitNotice(kFavoriteLinkHelp, StylePlain, "使用帮助"); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -100,25 +100,25 @@ void GenerateFullScreenCode(const EventArgs&)
 
     const std::int64_t source = ReadUnitInt(ui.Unit("组合框EX_代码来源"), PropertyCurrentItem);
     if (source < kSourcePicture || source > kSourceOther) {
-        ShowSystemNotice("请选择全屏类型！", 64, "提示 :");
+        ShowSystemNotice("请选择全屏类型！", StyleInformation, "提示 :");
         return;
     }
     if (ui.Content("编辑框EX_代码").empty()) {
-        ShowSystemNotice("亲还没输入代码就想有奇迹发生啊！", 64, "提示 :");
+        ShowSystemNotice("亲还没输入代码就想有奇迹发生啊！", StyleInformation, "提示 :");
         return;
     }
     if (converted == Conversion::PictureUnreadable) {
-        ShowSystemNotice("图片读取失败，请检查图片地址是否正确！", 64, "提示 :");
+        ShowSystemNotice("图片读取失败，请检查图片地址是否正确！", StyleInformation, "提示 :");
         return;
     }
     if (converted == Conversion::TableUnreadable) {
-        ShowSystemNotice("无法读取切片表格的宽度和高度，请检查代码！", 64, "提示 :");
+        ShowSystemNotice("无法读取切片表格的宽度和高度，请检查代码！", StyleInformation, "提示 :");
         return;
     }
     const TextValue widthText = ui.Content("编辑框EX_模块宽度");
     const TextValue heightText = ui.Content("编辑框EX_模块高度");
     if (heightText == "高度"_gbk || widthText == "宽度"_gbk) {
-        ShowSystemNotice("请设置修改模块宽度和高度！", 64, "提示 :");
+        ShowSystemNotice("请设置修改模块宽度和高度！", StyleInformation, "提示 :");
         return;
     }
     // The list always keeps a choice; should it ever lose it, keep the clipboard.
@@ -151,7 +151,7 @@ void GenerateFullScreenCode(const EventArgs&)
 
     // The message says the code is already on the clipboard.
     SetClipboardText(code.Text());
-    ShowKitNotice(chosen->doneMessage, 0, "提示 :");
+    ShowKitNotice(chosen->doneMessage, StylePlain, "提示 :");
 }
 
 void ClearFullScreenBoxes(const EventArgs&)
@@ -161,7 +161,7 @@ void ClearFullScreenBoxes(const EventArgs&)
     ui.SetContent("编辑框EX_模块高度", "高度"_gbk);
 }
 
-void ShowFullScreenHelp(const EventArgs&) { ShowKitNotice(kFullScreenHelp, 1, "使用说明 :"); }
+void ShowFullScreenHelp(const EventArgs&) { ShowKitNotice(kFullScreenHelp, StyleOkCancel, "使用说明 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -285,7 +285,7 @@ void OnNavHideAllCategoriesClicked(const EventArgs&)
     }
 }
 
-void ShowNavigationHelp(const EventArgs&) { ShowKitNotice(kNavHelp, 0, kNavHelpTitle); }
+void ShowNavigationHelp(const EventArgs&) { ShowKitNotice(kNavHelp, StylePlain, kNavHelpTitle); }
 
 // One placeholder word filled `times` times from the same byte position with the same value.
 void FillTimes(TemplateFill& css, std::string_view utf8Word, std::int64_t from, int times, std::string_view value)

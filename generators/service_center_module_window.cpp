@@ -136,7 +136,7 @@ void AddServiceRow(const EventArgs&)
 void DeleteServiceRow(const EventArgs&)
 {
     if (!RemoveLastRow())
-        ShowKitNotice(kServiceLastRowMessage, 48, "告警 :");
+        ShowKitNotice(kServiceLastRowMessage, StyleWarning, "告警 :");
 }
 
 void SaveServiceSettings(const EventArgs&)
@@ -213,7 +213,7 @@ void GenerateServiceCenterCode(const EventArgs&)
     code.Fill("收藏链接"_gbk, FetchFavoriteLink(ui.Content("编辑框EX3")));
 
     SetClipboardText(code.Text());
-    ShowKitNotice(kServiceDoneMessage, 64, "提示 :");
+    ShowKitNotice(kServiceDoneMessage, StyleInformation, "提示 :");
 }
 
 // Fetches the shop page again on every click; no page or no address opens nothing.
@@ -225,7 +225,7 @@ void UseStockPictures(const EventArgs&)
     ui.SetContent("编辑框EX2", ResourceDataAddress(kServiceTitlePicture));
 }
 
-void ShowServiceCenterHelp(const EventArgs&) { ShowKitNotice(kServiceCenterHelp, 0, "使用帮助 :"); }
+void ShowServiceCenterHelp(const EventArgs&) { ShowKitNotice(kServiceCenterHelp, StylePlain, "使用帮助 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {

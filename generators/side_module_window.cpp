@@ -55,14 +55,14 @@ void GenerateSideModuleCode(const EventArgs&)
     // The hint the box opens with is no code: it counts as an empty box.
     const TextValue code = Content(CodeBox());
     if (GetTextLength(code) < kSideMinCodeLength || code.empty() || code == Utf8ToGbk(kSideCodeHint)) {
-        ShowKitNotice(kSideTooShort, 0, "提示 :");
+        ShowKitNotice(kSideTooShort, StylePlain, "提示 :");
         return;
     }
 
     TextValue sideways = TrimBothEnds(Content(SidewaysBox()));
     const TextValue down = TrimBothEnds(Content(DownBox()));
     if (!IsSignedDigits(sideways) || !IsSignedDigits(down)) {
-        ShowKitNotice(kSideNotWholeNumber, 0, "提示 :");
+        ShowKitNotice(kSideNotWholeNumber, StylePlain, "提示 :");
         return;
     }
     // The left side shifts the block the other way from the page's centre line.
@@ -74,12 +74,12 @@ void GenerateSideModuleCode(const EventArgs&)
     wrapper.Fill("向下"_gbk, down, kSideFillStartDown);
     wrapper.Fill("代码"_gbk, code, kSideFillStartCode);
     SetClipboardText(wrapper.Text());
-    ShowKitNotice(kSideCopied, 0, "温馨提示 :");
+    ShowKitNotice(kSideCopied, StylePlain, "温馨提示 :");
 }
 
 void ClearSideModuleCode(const EventArgs&) { SetContent(CodeBox(), TextValue{}); }
 
-void ShowSideModuleHelp(const EventArgs&) { ShowKitNotice(kSideHelp, 0, "使用说明 :"); }
+void ShowSideModuleHelp(const EventArgs&) { ShowKitNotice(kSideHelp, StylePlain, "使用说明 :"); }
 
 std::vector<HandlerBinding> Handlers()
 {

@@ -63,7 +63,7 @@ void InitBannerWindow(const EventArgs&)
     state.LinkAddresses.Clear();
 }
 
-void ShowBannerHelp(const EventArgs&) { ShowKitNotice(kBannerHelp, 0, "使用说明 :"); }
+void ShowBannerHelp(const EventArgs&) { ShowKitNotice(kBannerHelp, StylePlain, "使用说明 :"); }
 
 void ShowBasePicture(const EventArgs&)
 {
@@ -217,7 +217,7 @@ void SetInputMode(bool links)
 void AddLink()
 {
     if (state.LinkCount >= kMostLinks) {
-        ShowKitNotice(kBannerTooManyLinks, 64, "提示 :");
+        ShowKitNotice(kBannerTooManyLinks, StyleInformation, "提示 :");
         return;
     }
     ++state.LinkCount;
@@ -235,7 +235,7 @@ void AddLink()
 void AddWangwang()
 {
     if (state.WangwangCount >= kMostWangwang) {
-        ShowKitNotice(kBannerTooManyWangwang, 64, "提示 :");
+        ShowKitNotice(kBannerTooManyWangwang, StyleInformation, "提示 :");
         return;
     }
     ++state.WangwangCount;
@@ -297,7 +297,7 @@ TextValue CodeLeft(ComponentRef c) { return ConvertToText(ReadUnitInt(c, Propert
 void GenerateBannerCode(const EventArgs&)
 {
     if (state.WangwangCount == 0) {
-        ShowKitNotice(kBannerNoWangwang, 64, "提示 :");
+        ShowKitNotice(kBannerNoWangwang, StyleInformation, "提示 :");
         return;
     }
     TextValue code = Utf8ToGbk(kBannerFrameTemplate);
@@ -343,7 +343,7 @@ void GenerateBannerCode(const EventArgs&)
     TemplateFill whole(std::move(code));
     whole.Fill("底图地址"_gbk, ui.Content("编辑框EX_底图"));
     SetClipboardText(whole.Text() + "</div>");
-    ShowKitNotice(kBannerCodeCopied, 64, "提示 :");
+    ShowKitNotice(kBannerCodeCopied, StyleInformation, "提示 :");
 }
 
 std::vector<HandlerBinding> Handlers()

@@ -53,7 +53,7 @@ private:
 
 // Notices: a text and a title written in UTF-8, shown in GBK. The kit's skinned box
 // (platform::ShowKitMessageBox) and the system box (platform::ShowMessageBox, where an
-// empty title shows "信息："), each with the style given.
+// empty title shows "信息："), each with the style given (platform::StylePlain, ...).
 void ShowKitNotice(std::string_view utf8Text, int style, std::string_view utf8Title);
 void ShowSystemNotice(std::string_view utf8Text, int style, std::string_view utf8Title = {});
 

@@ -46,8 +46,17 @@ struct MessageBoxLook {
 };
 MessageBoxLook MessageBoxLookOf(int style);
 
+// The styles the program's boxes show, named for what they show; the system box and the
+// kit's box take them alike.
+enum MessageBoxStyle : int {
+    StylePlain = 0,         // OK, no icon
+    StyleOkCancel = 1,      // OK and Cancel, no icon
+    StyleWarning = 48,      // OK, the warning icon
+    StyleInformation = 64,  // OK, the information icon
+};
+
 // The system message box without owner; no title gives "信息：".
-int ShowMessageBox(std::string_view text, int style = 0, std::string_view title = {});
+int ShowMessageBox(std::string_view text, int style = StylePlain, std::string_view title = {});
 // The kit's skinned modal message box.
 int ShowKitMessageBox(std::string_view text, int style, std::string_view title);
 // True when the user confirms; the typed text goes into `result` only then.

@@ -85,7 +85,7 @@ void ShowSettingsMenu(const EventArgs& args)
 
 void ShowPage(std::int64_t page) { WriteUnitProperty(ui.Unit("选择夹EX1"), PropertyCurrentPage, page); }
 
-void ShowNewsMessage(const EventArgs&) { ShowMessageBox(MainWindowNewsMessage(), 64, ""); }
+void ShowNewsMessage(const EventArgs&) { ShowMessageBox(MainWindowNewsMessage(), StyleInformation, ""); }
 
 void CloseMainWindow(const EventArgs&) { DestroyUnit(MainWindow); }
 

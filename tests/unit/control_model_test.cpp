@@ -165,8 +165,8 @@ TEST_F(ControlModelTest, OpenUrlOpensOnlyWebAddresses)
 
 TEST_F(ControlModelTest, SystemBoxAndKitBoxAreRecordedApart)
 {
-    ShowMessageBox(G("甲"), 64, "");
-    ShowKitMessageBox(G("乙"), 0, G("提示 :"));
+    ShowMessageBox(G("甲"), StyleInformation, "");
+    ShowKitMessageBox(G("乙"), StylePlain, G("提示 :"));
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[0].kind, MessageBoxKind::System);
     EXPECT_EQ(host.boxes[1].kind, MessageBoxKind::Kit);

@@ -62,7 +62,7 @@ std::vector<HandlerBinding> StateHandlers()
          [](const EventArgs&) {
              Record("时钟2 tick " + std::to_string(testHost->now));
              // A modal box: the clock runs on while it is up.
-             ShowMessageBox("modal", 0, "");
+             ShowMessageBox("modal", StylePlain, "");
              Record("时钟2 box closed " + std::to_string(testHost->now));
          }},
     };
