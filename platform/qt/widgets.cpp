@@ -26,7 +26,7 @@ CaptionButton::CaptionButton(Glyph glyph, const QString& text, QWidget* parent) 
     if (glyph_ == Glyph::Text)
         setFixedSize(fontMetrics().horizontalAdvance(text) + 16, CaptionBar::kHeight);
     else
-        setFixedSize(30, CaptionBar::kHeight);
+        setFixedSize(kGlyphButtonWidth, CaptionBar::kHeight);
 }
 
 void CaptionButton::paintEvent(QPaintEvent*)

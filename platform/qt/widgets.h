@@ -3,6 +3,8 @@
 // Colours come from the stylesheet through the qproperty-* settings.
 #pragma once
 
+#include "platform/qt/caption_bar_metrics.h"
+
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QByteArray>
@@ -31,7 +33,7 @@ class CaptionButton : public QAbstractButton {
 public:
     enum class Glyph { Settings, Minimise, Close, Text };
     CaptionButton(Glyph glyph, const QString& text, QWidget* parent);
-    QSize sizeHint() const override { return {30, 25}; }
+    QSize sizeHint() const override { return {kGlyphButtonWidth, kCaptionBarHeight}; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -53,7 +55,7 @@ class CaptionBar : public QWidget {
     Q_PROPERTY(QColor barColorEnd MEMBER barColorEnd_)
     Q_PROPERTY(QColor titleColor MEMBER titleColor_)
 public:
-    static constexpr int kHeight = 25;
+    static constexpr int kHeight = kCaptionBarHeight;
 
     // `buttons`: the caption buttons' names as the layout gives them (UTF-8 here:
     // "设置", "缩小", "关闭" get glyphs; anything else shows its text).

@@ -12,6 +12,7 @@
 // window's place on the screen when it first shows, as its layout gives it.
 #include "platform/controls.h"
 #include "platform/layout.h"
+#include "platform/qt/caption_bar_metrics.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -31,12 +32,11 @@ using platform::ControlDefinition;
 using platform::ControlKind;
 using platform::WindowDefinition;
 
-// The Qt host's caption bar: as high as this, across the window's top; its glyph
-// buttons (settings, minimise, close) this wide, lined up from the right in layout
-// order. A button with text is as wide as its text in the skin's font, which only the
-// host knows.
-constexpr std::int64_t kCaptionBarHeight = 25;
-constexpr std::int64_t kGlyphButtonWidth = 30;
+// The Qt host's caption bar spans the window's top; its glyph buttons stand in a row
+// from the right in layout order. A button with text is as wide as its text in the
+// skin's font, which only the host knows.
+using platform::qt::kCaptionBarHeight;
+using platform::qt::kGlyphButtonWidth;
 
 struct Rect {
     std::int64_t left, top, width, height;
