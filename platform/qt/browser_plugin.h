@@ -19,8 +19,11 @@ public:
     // before the engine starts, and the same on every later call.
     virtual QString whyUnavailable() = 0;
     // A browser widget inside `parent`, or nothing when whyUnavailable() says why.
-    // Its pages keep nothing beyond the run.
-    virtual QWidget* createBrowser(QWidget* parent) = 0;
+    // Its pages keep nothing beyond the run. `note` is the host's note for a browser
+    // area that shows no page, a child of `parent`: a browser that is made takes it and
+    // shows it in place of its pages while its page process has ended or cannot start,
+    // until a page loads again; when no browser is made, it stays the host's.
+    virtual QWidget* createBrowser(QWidget* parent, QWidget* note) = 0;
     // Starts loading an http or https address in a widget of createBrowser and
     // returns at once, also while the previous page is still loading.
     virtual void navigate(QWidget* browser, const QUrl& url) = 0;
@@ -37,5 +40,5 @@ inline constexpr char kBrowserPluginFile[] = "lanque-browser.so";
 
 }  // namespace platform::qt
 
-#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/2"
+#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/3"
 Q_DECLARE_INTERFACE(platform::qt::BrowserProvider, LQ_BROWSER_PROVIDER_IID)

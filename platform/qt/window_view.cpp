@@ -411,10 +411,16 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
 
 QWidget* WindowView::makeBrowser()
 {
+    // The area's note when no page can show: in place of a browser that cannot be
+    // made, or, held by the browser, while its page process is gone.
+    auto* note = new QLabel(QString::fromUtf8("网页浏览组件未能载入，这里无法显示网页。"), this);
+    note->setObjectName(QStringLiteral("lqBrowserMissing"));
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
     // The web engine comes with the first browser control, from the plugin.
     QString why;
     if (BrowserProvider* provider = LoadBrowserProvider(&why)) {
-        if (QWidget* browser = provider->createBrowser(this)) {
+        if (QWidget* browser = provider->createBrowser(this, note)) {
             browser->setObjectName(QStringLiteral("lqBrowser"));
             return browser;
         }
@@ -422,10 +428,6 @@ QWidget* WindowView::makeBrowser()
     }
     std::fprintf(stderr, "lanque-assistant: the embedded browser is not available: %s\n", why.toUtf8().constData());
     std::fflush(stderr);
-    auto* note = new QLabel(QString::fromUtf8("网页浏览组件未能载入，这里无法显示网页。"), this);
-    note->setObjectName(QStringLiteral("lqBrowserMissing"));
-    note->setAlignment(Qt::AlignCenter);
-    note->setWordWrap(true);
     return note;
 }
 

@@ -5,13 +5,15 @@
 // crashes; as root, Chromium refuses to start with its sandbox, which then is turned
 // off, with a line on the error output saying so. Before that, the plugin checks that
 // the engine finds its helper process and resources: without them the engine ends the
-// whole process, so the plugin makes no browser instead.
+// whole process, so the plugin makes no browser instead. A browser whose page process
+// ends or cannot start later shows the host's note in place of its pages.
 #include "platform/qt/browser/web_engine_check.h"
 #include "platform/qt/browser_plugin.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -77,6 +79,65 @@ private:
     }
 
     std::array<bool, 3> noted_{};
+};
+
+// How a page process went, as the engine says it.
+const char* PageProcessEnd(QWebEnginePage::RenderProcessTerminationStatus status)
+{
+    switch (status) {
+    case QWebEnginePage::NormalTerminationStatus: return "ended";
+    case QWebEnginePage::AbnormalTerminationStatus: return "ended with an error";
+    case QWebEnginePage::CrashedTerminationStatus: return "crashed";
+    case QWebEnginePage::KilledTerminationStatus: return "was killed";
+    }
+    // Qt 6.4 passes a status outside its list when the process could not be launched
+    // (its helper program failed) or ran out of memory.
+    return "could not start or ran out of memory";
+}
+
+// A browser: its view, and the host's note in the view's place while the page process
+// is gone, as a blank area would say nothing. The engine starts a new page process
+// with the next load, so a page that loads brings the view back. A loss is noted on
+// the error output once, however many loads fail after it.
+class BrowserArea : public QStackedWidget {
+    Q_OBJECT
+public:
+    BrowserArea(QWidget* parent, QWidget* note, QWebEngineProfile* profile)
+        : QStackedWidget(parent), view_(new QWebEngineView(this)), note_(note)
+    {
+        auto* page = new ProgramPage(profile, view_);
+        view_->setPage(page);
+        addWidget(view_);
+        addWidget(note_);
+        setCurrentWidget(view_);
+        connect(page, &QWebEnginePage::renderProcessTerminated, this, &BrowserArea::pageProcessGone);
+        // A load that ends with a page process running, even on an error page.
+        connect(page, &QWebEnginePage::loadFinished, this, [this, page] {
+            if (page->renderProcessPid() == 0)
+                return;
+            lost_ = false;
+            setCurrentWidget(view_);
+        });
+    }
+
+    QWebEngineView* view() const { return view_; }
+
+private:
+    void pageProcessGone(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
+    {
+        setCurrentWidget(note_);
+        if (lost_)
+            return;
+        lost_ = true;
+        std::fprintf(stderr,
+                     "lanque-assistant: the embedded browser is not available: its page process %s (exit code %d)\n",
+                     PageProcessEnd(status), exitCode);
+        std::fflush(stderr);
+    }
+
+    QWebEngineView* view_;
+    QWidget* note_;
+    bool lost_ = false;
 };
 
 // The views made so far, and the profile their pages use. The profile must outlive
@@ -145,22 +206,20 @@ class WebBrowserPlugin : public QObject, public platform::qt::BrowserProvider {
 public:
     QString whyUnavailable() override { return EngineFailure(); }
 
-    QWidget* createBrowser(QWidget* parent) override
+    QWidget* createBrowser(QWidget* parent, QWidget* note) override
     {
         if (!EngineFailure().isEmpty())
             return nullptr;
-        QWebEngineProfile* profile = Engine();
-        auto* view = new QWebEngineView(parent);
-        view->setPage(new ProgramPage(profile, view));
+        auto* area = new BrowserArea(parent, note, Engine());
         Views().removeIf([](const QPointer<QWebEngineView>& v) { return v.isNull(); });
-        Views().append(view);
-        return view;
+        Views().append(area->view());
+        return area;
     }
 
     void navigate(QWidget* browser, const QUrl& url) override
     {
-        if (auto* view = qobject_cast<QWebEngineView*>(browser); view && IsWebAddress(url))
-            view->load(url);
+        if (auto* area = qobject_cast<BrowserArea*>(browser); area && IsWebAddress(url))
+            area->view()->load(url);
     }
 };
 
