@@ -303,6 +303,28 @@ lq_pixels_differ() {
   compare -metric AE "$1" "$2" null: 2>&1 | awk '{print int($1)}'
 }
 
+# lq_control_pixels SHOT TITLE CONTROL COLOUR: how many pixels of the control's rectangle
+# in SHOT, a shot of the window titled TITLE (lq_window_shot), have exactly COLOUR
+# (#RRGGBB).
+lq_control_pixels() {
+  "$LQ_IM" "$1" -crop "$(lq_control_crop "$2" "$3")" +repage -fill black +opaque "$4" -fill white -opaque "$4" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# lq_expect_browser_note NAME TITLE CONTROL: the shot NAME (lq_window_shot) of the window
+# titled TITLE shows, in its browser control CONTROL, the note that no page can show
+# there: the note's 1-pixel frame (the skin's #E6D3CB) all round the control, its text
+# in other colours on white inside.
+lq_expect_browser_note() {
+  local shot width height frame white
+  shot=$(lq_shot_path "$1")
+  read -r _ _ width height <<<"$(lq_control_rect "$2" "$3")"
+  frame=$(lq_control_pixels "$shot" "$2" "$3" "#E6D3CB")
+  lq_expect_eq $((2 * width + 2 * (height - 2))) "$frame" "$1: the note's frame in the browser area"
+  white=$(lq_control_pixels "$shot" "$2" "$3" "#FFFFFF")
+  [ $((width * height - frame - white)) -gt 0 ] || lq_fail "$1: no note text in the browser area"
+}
+
 # lq_opened_urls: the addresses the program handed to the browser, one a line.
 lq_opened_urls() {
   cat "$LQ_RUN_DIR/opened-urls.txt" 2>/dev/null || true

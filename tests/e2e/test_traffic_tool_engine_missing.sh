@@ -1,7 +1,8 @@
 # The page-visit tool when its web engine cannot start (its helper process or its
-# resources are not where the environment says) or its browser plugin is not there at
-# all: the program goes on. With the shop footer open, the tool opens with its browser
-# area's note, the error output names what is missing and where it was looked for,
+# resources are not where the environment says, its helper does not run, its main
+# resource pack is cut short) or its browser plugin is not there at all: the program
+# goes on. With the shop footer open, the tool opens with its browser area's note, the
+# error output names what is missing and where it was looked for, or what is wrong,
 # 开始 still answers, and after 8 s both windows are there; closing them writes their
 # sections to config.ini, and the program ends normally.
 
@@ -9,13 +10,30 @@ TITLE="爆刷流量工具"
 LQ_FOOTER_TITLE="店铺尾页模块"
 NOT_AVAILABLE="lanque-assistant: the embedded browser is not available:"
 
+# A helper that ends at once with an error, as a damaged one does.
+FAILING_HELPER="$LQ_RUN_DIR/failing-helper/QtWebEngineProcess"
+mkdir -p "$(dirname "$FAILING_HELPER")"
+printf '#!/bin/sh\nexit 1\n' >"$FAILING_HELPER"
+chmod +x "$FAILING_HELPER"
+
+# A main resource pack cut short, as a half-copied one is: version 5, UTF-8, two
+# resources, no alias; entries (id, offset) 1 at 30, 2 at 35 and the end at 40, then
+# "helloworld"; the copy ends after 36 bytes.
+CUT_PACK="$LQ_RUN_DIR/cut-pack/qtwebengine_resources.pak"
+mkdir -p "$(dirname "$CUT_PACK")"
+printf '\005\000\000\000\001\000\000\000\002\000\000\000\001\000\036\000\000\000\002\000\043\000\000\000\000\000\050\000\000\000helloworld' |
+  head -c 36 >"$CUT_PACK"
+
 # One run of the program per case: its name, the variable set for it (none when the
 # plugin file is moved away) and the line expected on the error output.
 cases=(
   "helper-process|QTWEBENGINEPROCESS_PATH=/nonexistent/QtWebEngineProcess|$NOT_AVAILABLE the web engine's helper process does not exist at /nonexistent/QtWebEngineProcess (from QTWEBENGINEPROCESS_PATH)"
+  "helper-fails|QTWEBENGINEPROCESS_PATH=$FAILING_HELPER|$NOT_AVAILABLE the web engine's helper process $FAILING_HELPER ended with exit code 1 when asked for its version"
   "resources|QTWEBENGINE_RESOURCES_PATH=/nonexistent|$NOT_AVAILABLE the web engine's resources (qtwebengine_resources.pak) are not in /nonexistent (from QTWEBENGINE_RESOURCES_PATH)"
+  "cut-pack|QTWEBENGINE_RESOURCES_PATH=$(dirname "$CUT_PACK")|$NOT_AVAILABLE the web engine's resources $CUT_PACK are cut or damaged: entry 2 points at byte 40, past the end of the file (36 bytes)"
   "plugin-file||$NOT_AVAILABLE $LQ_RUN_DIR/lanque-browser.so: no such file"
 )
+
 
 # config_sections: the section names of config.ini (GBK), one a line.
 config_sections() {
@@ -49,6 +67,7 @@ for entry in "${cases[@]}"; do
   done
   lq_mouse_away
   lq_window_shot "$TITLE" "$name"
+  lq_expect_browser_note "$name" "$TITLE" 超文本浏览框1
   grep -qxF "$expected" <(tail -n +"$from" "$LQ_RUN_DIR/app.log") ||
     lq_fail "$name: no line [$expected] on the error output: $(tail -n +"$from" "$LQ_RUN_DIR/app.log" | grep -F "$NOT_AVAILABLE")"
   lq_log "ok: $expected"
