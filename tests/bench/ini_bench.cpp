@@ -1,6 +1,6 @@
 // Settings-file benchmark: the customer-service centre window opening with 48 saved rows
 // on the headless test host, from a small config.ini and from one that holds a 20 MB
-// section of another tool before 客服中心, and its 保存设置 on the latter.
+// section of another tool before 客服中心, and its 保存设置 on both.
 //
 //   usage: ini_bench [runs]     (default 5; each figure is the median of the runs)
 //
@@ -13,11 +13,11 @@
 // and the file sizes and the ratio of the two first openings at the end. Every run
 // checks that the window came up with the saved rows, so a fast wrong answer shows.
 #include "generators/service_center_module_window.h"
+#include "generators/window_state.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/ini.h"
 #include "platform/runtime.h"
-#include "shell/globals.h"
 #include "tests/bench/bench_support.h"
 #include "tests/support/run_directory.h"
 #include "tests/support/test_host.h"
