@@ -21,7 +21,8 @@
 // Runs of the program save one at a time: each read-change-write of a file (a single
 // change, or a whole batch from its start to its end) holds an exclusive lock on the
 // file's folder, waited for up to 3 seconds; a change that does not get it in time
-// answers false and writes nothing. The file is read for a change with the same check
+// answers false and writes nothing. (On a file system without locks, saves go on
+// unlocked.) The file is read for a change with the same check
 // as for lookups, and read again when it changed meanwhile; when it changes under every
 // reading, the change answers false and writes nothing. Right before the new file
 // replaces the old, the old one is checked once more: when another program changed it
