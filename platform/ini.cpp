@@ -999,6 +999,14 @@ bool IsWritableName(std::string_view name, bool isSection)
     return name.find('=') == kNone && name.front() != '[';
 }
 
+// The value of a key line's body (what follows its first "="), or none without a line.
+std::optional<TextValue> ValueOf(std::optional<std::string_view> body)
+{
+    if (!body)
+        return std::nullopt;
+    return TextValue(body->substr(body->find('=') + 1));
+}
+
 // The key's value as written, or none when the file, the section or the key is missing.
 std::optional<TextValue> FindValue(std::string_view file, std::string_view section, std::string_view key)
 {
@@ -1012,20 +1020,14 @@ std::optional<TextValue> FindValue(std::string_view file, std::string_view secti
         if (!model)
             return std::nullopt;
         std::optional<std::string_view> body = KeyLine(*model, section, key);
-        if (!model->stale) {
-            if (!body)
-                return std::nullopt;
-            return TextValue(body->substr(body->find('=') + 1));
-        }
+        if (!model->stale)
+            return ValueOf(body);
         g_cache.reset();
     }
     // It changed every time: one plain reading answers, never a missing key for a
     // file that is only changing.
     const std::unique_ptr<Model> plain = PlainModel(ToNativePath(file));
-    std::optional<std::string_view> body = plain ? KeyLine(*plain, section, key) : std::nullopt;
-    if (!body)
-        return std::nullopt;
-    return TextValue(body->substr(body->find('=') + 1));
+    return ValueOf(plain ? KeyLine(*plain, section, key) : std::nullopt);
 }
 
 // The value as one line: each "\r\n", "\r" and "\n" becomes one space.
