@@ -34,7 +34,6 @@ cases=(
   "plugin-file||$NOT_AVAILABLE $LQ_RUN_DIR/lanque-browser.so: no such file"
 )
 
-
 # config_sections: the section names of config.ini (GBK), one a line.
 config_sections() {
   iconv -f GBK -t UTF-8 "$LQ_RUN_DIR/config.ini" | tr -d '\r' | sed -n 's/^\[\(.*\)\]$/\1/p'

@@ -71,6 +71,18 @@ protected:
         Fill(6, total);
         Fill(7, rate);
     }
+    // The window opened afresh, box 1 filled, the counter set, started and run for a
+    // minute; what earlier runs of the test left in the records is cleared first.
+    void RunAMinuteFrom(const std::string& counter, const std::string& total, const std::string& rate)
+    {
+        host.navigations.clear();
+        host.boxes.clear();
+        OpenTool();
+        Prepare({1}, total, rate);
+        Fill(8, counter);
+        ASSERT_TRUE(Start());
+        host.AdvanceTime(60000);
+    }
 
     State Now()
     {
@@ -422,13 +434,7 @@ TEST_F(TrafficToolTest, TotalsTheCountNeverEqualsStillEndTheRun)
          {Case{"0", "0", 1, "恭喜你，1个流量已刷完毕！"}, Case{"-4", "0", 1, "恭喜你，1个流量已刷完毕！"},
           Case{"2.5", "0", 3, "恭喜你，3个流量已刷完毕！"}, Case{"3", "5", 1, "恭喜你，6个流量已刷完毕！"}}) {
         SCOPED_TRACE(c.total);
-        host.navigations.clear();
-        host.boxes.clear();
-        OpenTool();
-        Prepare({1}, c.total, "60");
-        Fill(8, c.counterBefore);
-        ASSERT_TRUE(Start());
-        host.AdvanceTime(60000);
+        ASSERT_NO_FATAL_FAILURE(RunAMinuteFrom(c.counterBefore, c.total, "60"));
         EXPECT_EQ(host.navigations.size(), c.visits);
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(Now(), Idle("开始", ""));
@@ -460,13 +466,7 @@ TEST_F(TrafficToolTest, TheRunEndsWhereTheCounterCanGrowNoMore)
           Case{"TotalJustWithinTheCounter", "9223372036854776832", "9223372036854775806", 1, kReached},
           Case{"TotalTheLargest", "9223372036854775807", "9223372036854775807", 1, kReached}}) {
         SCOPED_TRACE(c.name);
-        host.navigations.clear();
-        host.boxes.clear();
-        OpenTool();
-        Prepare({1}, c.total, "600");
-        Fill(8, c.counterBefore);
-        ASSERT_TRUE(Start());
-        host.AdvanceTime(60000);
+        ASSERT_NO_FATAL_FAILURE(RunAMinuteFrom(c.counterBefore, c.total, "600"));
         EXPECT_EQ(host.navigations.size(), c.visits);
         if (c.message) {
             EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
