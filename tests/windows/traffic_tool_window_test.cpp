@@ -443,11 +443,16 @@ TEST_F(TrafficToolTest, TotalsTheCountNeverEqualsStillEndTheRun)
 }
 
 // The counter stops at the largest integer, 9223372036854775807; the run ends there,
-// since the counter can grow no more. The end test reads both boxes as reals, where
-// that counter reads as 2^63 and so does every total up to 2^63 + 1024
-// (9223372036854776832): such a total is reached and congratulated. The first whole
-// total past it, 9223372036854776833, is beyond the counter: the run pauses as after
-// "停止", the counter kept.
+// since the counter can grow no more. The end test reads both boxes as reals, and past
+// 2^53 one real stands for several whole numbers: the run ends at the first count whose
+// real is not below the total's, which may be a count below the total (counter
+// 9007199254740990, total 9007199254740993: congratulated at 9007199254740992). Near
+// the top the reals are 1024 apart; the largest counter reads as 2^63, as does every
+// count from 9223372036854775296 (2^63 - 512) and every total from there up to
+// 9223372036854776832 (2^63 + 1024). Such a total is congratulated at the first count
+// from 2^63 - 512 on, which is the largest only when the counter starts at it or one
+// below it, as here. The first whole total past 2^63 + 1024, 9223372036854776833, reads
+// as 2^63 + 2048, beyond every count: the run pauses as after "停止", the counter kept.
 TEST_F(TrafficToolTest, TheRunEndsWhereTheCounterCanGrowNoMore)
 {
     struct Case {
