@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 using platform::qt::CheckWebEngine;
 using platform::qt::WebEngineCheck;
 using platform::qt::WebEnginePlaces;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -27,6 +29,8 @@ enum class Kind {
     Executable,             // mode 0755, ends with 0
     FailingExecutable,      // ends with exit code 3
     CrashingExecutable,     // ends on a segmentation fault
+    SlowExecutable,         // ends with 0 after 2 s
+    SlowFailingExecutable,  // ends with exit code 3 after 2 s
     UnstartableExecutable,  // mode 0755, no program the system can start
     PlainFile,              // mode 0644
     Folder,
@@ -56,6 +60,7 @@ struct Case {
     Places places;
     std::string failure;  // with %T for the case's folder
     std::string warning;
+    std::chrono::milliseconds helperLimit = platform::qt::kHelperVersionLimit;
 };
 
 // Qt's installation places of every case; each case adds what it needs.
@@ -133,6 +138,15 @@ const Case kCases[] = {
      {},
      "the web engine's helper process %T/libexec/QtWebEngineProcess could not be started",
      ""},
+    // A helper that has not answered within the limit is left to the engine, however
+    // it ends later.
+    {"SlowHelper", {{"libexec/QtWebEngineProcess", Kind::SlowExecutable}, kResources, kLocales}, {}, "", "", 300ms},
+    {"SlowHelperThatEndsWithAnError",
+     {{"libexec/QtWebEngineProcess", Kind::SlowFailingExecutable}, kResources, kLocales},
+     {},
+     "",
+     "",
+     300ms},
     {"HelperVariableNamesAnExecutable",
      {{"elsewhere/helper", Kind::Executable}, kResources, kLocales},
      {.processVariable = "elsewhere/helper"},
@@ -224,6 +238,10 @@ const Case kCases[] = {
             "cut or damaged: alias 0 names entry 2, past its 2 entries"),
     PackRow("Version4CountBeyond32Bits", "04000000 ffffffff 00 | 0000 09000000",
             "cut or damaged: the file has 15 bytes, its header and tables need 25769803785"),
+    // Tables that end exactly at the file's end: no resource, the end entry alone,
+    // pointing at the end.
+    PackRow("EmptyPack", "05000000 01000000 0000 0000 | 0000 12000000", ""),
+    PackRow("EmptyVersion4Pack", "04000000 00000000 01 | 0000 0f000000", ""),
     PackRow("OtherVersion", "06000000 01000000 0100 0000 | 0100 18000000 0000 1a000000 | 6f6b",
             "not a readable resource pack"),
     PackRow("ShorterThanTheVersionWord", "050000", "not a readable resource pack"),
@@ -241,6 +259,8 @@ QByteArray ExecutableContent(Kind kind)
     switch (kind) {
     case Kind::FailingExecutable: return "#!/bin/sh\nexit 3\n";
     case Kind::CrashingExecutable: return "#!/bin/sh\nkill -SEGV $$\n";
+    case Kind::SlowExecutable: return "#!/bin/sh\nsleep 2\nexit 0\n";
+    case Kind::SlowFailingExecutable: return "#!/bin/sh\nsleep 2\nexit 3\n";
     case Kind::UnstartableExecutable:
         return "\x7f"
                "ELF cut short";
@@ -261,6 +281,8 @@ void Make(const QString& path, Kind kind, const char* hex = "")
     case Kind::Executable:
     case Kind::FailingExecutable:
     case Kind::CrashingExecutable:
+    case Kind::SlowExecutable:
+    case Kind::SlowFailingExecutable:
     case Kind::UnstartableExecutable:
         file.write(ExecutableContent(kind));
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
@@ -313,7 +335,7 @@ TEST_P(WebEngineCheckTest, JudgesThePlaceTheEngineWouldTake)
     const auto expected = [&](const std::string& text) {
         return QString::fromStdString(text).replace(QStringLiteral("%T"), root).toStdString();
     };
-    const WebEngineCheck check = CheckWebEngine(places);
+    const WebEngineCheck check = CheckWebEngine(places, c.helperLimit);
     EXPECT_EQ(check.failure.toStdString(), expected(c.failure));
     EXPECT_EQ(check.warning.toStdString(), expected(c.warning));
 }

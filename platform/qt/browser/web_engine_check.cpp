@@ -128,7 +128,7 @@ QString ResourcePackProblem(const QString& path)
 // crashes will not start a page process either, and with Chromium's sandbox on (any
 // user but root) the engine then ends the whole process as it starts. A helper that
 // has not ended after a few seconds is not judged: the engine may still take it.
-QString HelperProblem(const QString& path)
+QString HelperProblem(const QString& path, std::chrono::milliseconds limit)
 {
     QProcess helper;
     helper.setStandardInputFile(QProcess::nullDevice());
@@ -137,7 +137,7 @@ QString HelperProblem(const QString& path)
     helper.start(path, QStringList());
     if (!helper.waitForStarted())
         return QStringLiteral("the web engine's helper process %1 could not be started").arg(path);
-    if (!helper.waitForFinished(5000)) {
+    if (!helper.waitForFinished(static_cast<int>(limit.count()))) {
         helper.kill();
         helper.waitForFinished();
         return QString();
@@ -151,7 +151,7 @@ QString HelperProblem(const QString& path)
     return QString();
 }
 
-QString CheckProcess(const WebEnginePlaces& places)
+QString CheckProcess(const WebEnginePlaces& places, std::chrono::milliseconds helperLimit)
 {
     QStringList candidates;
     if (!places.processVariable.isEmpty()) {
@@ -168,7 +168,7 @@ QString CheckProcess(const WebEnginePlaces& places)
             continue;
         if (!info.isFile() || !info.isExecutable())
             return QStringLiteral("the web engine's helper process %1 is not an executable file").arg(candidate);
-        return HelperProblem(candidate);
+        return HelperProblem(candidate, helperLimit);
     }
     return QStringLiteral("the web engine's helper process does not exist at %1%2")
         .arg(OneOf(candidates), FromVariable(places.processVariable, "QTWEBENGINEPROCESS_PATH"));
@@ -227,11 +227,11 @@ WebEnginePlaces CurrentWebEnginePlaces()
     return places;
 }
 
-WebEngineCheck CheckWebEngine(const WebEnginePlaces& places)
+WebEngineCheck CheckWebEngine(const WebEnginePlaces& places, std::chrono::milliseconds helperLimit)
 {
     WebEngineCheck check;
     QStringList missing;
-    for (const QString& problem : {CheckProcess(places), CheckResources(places)}) {
+    for (const QString& problem : {CheckProcess(places, helperLimit), CheckResources(places)}) {
         if (!problem.isEmpty())
             missing << problem;
     }

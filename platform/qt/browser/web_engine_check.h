@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 namespace platform::qt {
 
 // Where the engine looks, as the environment and the Qt installation say.
@@ -39,6 +41,10 @@ struct WebEngineCheck {
     QString warning;
 };
 
-WebEngineCheck CheckWebEngine(const WebEnginePlaces& places);
+// How long the helper may take to answer for its version before it is left unjudged.
+inline constexpr std::chrono::milliseconds kHelperVersionLimit{5000};
+
+WebEngineCheck CheckWebEngine(const WebEnginePlaces& places,
+                              std::chrono::milliseconds helperLimit = kHelperVersionLimit);
 
 }  // namespace platform::qt
