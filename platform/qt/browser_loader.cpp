@@ -7,11 +7,23 @@
 
 namespace platform::qt {
 
-BrowserProvider* LoadBrowserProvider(QString* why)
+namespace {
+
+BrowserProvider*& ProviderForTests()
+{
+    static BrowserProvider* provider = nullptr;
+    return provider;
+}
+
+}  // namespace
+
+BrowserProvider* LoadBrowserPlugin(QString* why)
 {
     static bool tried = false;
     static BrowserProvider* provider = nullptr;
     static QString failure;
+    if (ProviderForTests())
+        return ProviderForTests();
     if (!tried) {
         tried = true;
         const QString file =
@@ -29,15 +41,32 @@ BrowserProvider* LoadBrowserProvider(QString* why)
                 failure = loader->errorString();
             else if (!provider)
                 failure = file + QStringLiteral(": not a browser plugin of this program");
-            else
-                failure = provider->whyUnavailable();
-            if (!failure.isEmpty())
-                provider = nullptr;
         }
     }
     if (!provider && why)
         *why = failure;
     return provider;
 }
+
+BrowserProvider* LoadBrowserProvider(QString* why)
+{
+    static bool asked = false;
+    static QString failure;
+    BrowserProvider* provider = LoadBrowserPlugin(&failure);
+    if (provider && provider == ProviderForTests()) {
+        failure = provider->whyUnavailable();
+    } else if (provider && !asked) {
+        asked = true;
+        failure = provider->whyUnavailable();
+    }
+    if (!failure.isEmpty()) {
+        if (why)
+            *why = failure;
+        return nullptr;
+    }
+    return provider;
+}
+
+void SetBrowserProviderForTests(BrowserProvider* provider) { ProviderForTests() = provider; }
 
 }  // namespace platform::qt

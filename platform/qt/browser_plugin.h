@@ -27,6 +27,11 @@ public:
     // Starts loading an http or https address in a widget of createBrowser and
     // returns at once, also while the previous page is still loading.
     virtual void navigate(QWidget* browser, const QUrl& url) = 0;
+    // Starts the web engine as createBrowser does, loads a small page from memory and
+    // then a loopback address that refuses the connection (the engine's error page),
+    // and returns 0 once both loads have ended. Only for a process of its own, made to
+    // try the engine: an engine that is damaged inside ends the process instead.
+    virtual int tryEngine() = 0;
 };
 
 // The provider of the browser plugin, loaded on the first call and kept for the rest
@@ -35,10 +40,19 @@ public:
 // later call).
 BrowserProvider* LoadBrowserProvider(QString* why);
 
+// The plugin's provider as loaded, without asking whether its engine can start (for a
+// process that only tries the engine); nothing when the plugin is missing or unusable,
+// and then `why` says why.
+BrowserProvider* LoadBrowserPlugin(QString* why);
+
+// For tests: a provider used in place of the plugin's, its answers taken as they come;
+// nothing returns to the plugin.
+void SetBrowserProviderForTests(BrowserProvider* provider);
+
 // The plugin's file, in the executable's folder.
 inline constexpr char kBrowserPluginFile[] = "lanque-browser.so";
 
 }  // namespace platform::qt
 
-#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/3"
+#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/4"
 Q_DECLARE_INTERFACE(platform::qt::BrowserProvider, LQ_BROWSER_PROVIDER_IID)

@@ -1,7 +1,7 @@
 #include "platform/qt/window_view.h"
 
 #include "platform/host.h"
-#include "platform/qt/browser_plugin.h"
+#include "platform/qt/browser_slot.h"
 #include "platform/qt/kit_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/widgets.h"
@@ -14,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,7 +22,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -380,7 +378,7 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         widget->setAttribute(Qt::WA_StyledBackground);
         break;
     }
-    case ControlKind::Browser: widget = makeBrowser(); break;
+    case ControlKind::Browser: widget = new BrowserSlot(this); break;
     case ControlKind::Timer:
     case ControlKind::Menu:
     case ControlKind::CommonDialog: return nullptr;  // nothing to draw
@@ -407,28 +405,6 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
     }
     (void)w;
     return widget;
-}
-
-QWidget* WindowView::makeBrowser()
-{
-    // The area's note when no page can show: in place of a browser that cannot be
-    // made, or, held by the browser, while its page process is gone.
-    auto* note = new QLabel(QString::fromUtf8("网页浏览组件未能载入，这里无法显示网页。"), this);
-    note->setObjectName(QStringLiteral("lqBrowserMissing"));
-    note->setAlignment(Qt::AlignCenter);
-    note->setWordWrap(true);
-    // The web engine comes with the first browser control, from the plugin.
-    QString why;
-    if (BrowserProvider* provider = LoadBrowserProvider(&why)) {
-        if (QWidget* browser = provider->createBrowser(this, note)) {
-            browser->setObjectName(QStringLiteral("lqBrowser"));
-            return browser;
-        }
-        why = QStringLiteral("the browser plugin made no browser");
-    }
-    std::fprintf(stderr, "lanque-assistant: the embedded browser is not available: %s\n", why.toUtf8().constData());
-    std::fflush(stderr);
-    return note;
 }
 
 void WindowView::addControl(Window& w, Control& c)
@@ -797,11 +773,10 @@ void WindowView::applyToolTip(const Control& c)
 
 void WindowView::navigateBrowser(const Control& c, const TextValue& address)
 {
-    BrowserProvider* provider = LoadBrowserProvider(nullptr);
-    QWidget* browser = widgetOf(c.id);
+    auto* slot = dynamic_cast<BrowserSlot*>(widgetOf(c.id));
     const QUrl url(ToQ(address), QUrl::TolerantMode);
-    if (provider && browser && url.isValid())
-        provider->navigate(browser, url);
+    if (slot && url.isValid())
+        slot->navigate(url);
 }
 
 void WindowView::userChangedPage(ComponentId id, int page)

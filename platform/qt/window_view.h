@@ -59,7 +59,6 @@ protected:
 
 private:
     QWidget* makeWidget(Window& w, Control& c);
-    QWidget* makeBrowser();
     void applyAll(Window& w, Control& c);
     void applyGeometry(Control& c);
     void applyIcon(Control& c);

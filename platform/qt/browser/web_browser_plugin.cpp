@@ -5,12 +5,15 @@
 // crashes; as root, Chromium refuses to start with its sandbox, which then is turned
 // off, with a line on the error output saying so. Before that, the plugin checks that
 // the engine finds its helper process and resources: without them the engine ends the
-// whole process, so the plugin makes no browser instead. A browser whose page process
-// ends or cannot start later shows the host's note in place of its pages.
+// whole process, so the plugin makes no browser instead. An engine that is damaged
+// inside crashes as it starts, which no check foresees: the host has it tried in a
+// process of its own (tryEngine) before it asks for the first browser. A browser whose
+// page process ends or cannot start later shows the host's note in place of its pages.
 #include "platform/qt/browser/web_engine_check.h"
 #include "platform/qt/browser_plugin.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QList>
 #include <QPointer>
 #include <QStackedWidget>
@@ -24,6 +27,9 @@
 #include <cstdio>
 #include <optional>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -198,6 +204,37 @@ const QString& EngineFailure()
     return *failure;
 }
 
+// A loopback address that refuses every connection: a port bound but never listened
+// on, held while the object lives so that no other program takes it meanwhile.
+class RefusingPort {
+public:
+    RefusingPort()
+    {
+        fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    // Port 1 when no port could be bound: nothing serves it either.
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port_ ? port_ : 1)); }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+};
+
 class WebBrowserPlugin : public QObject, public platform::qt::BrowserProvider {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID LQ_BROWSER_PROVIDER_IID)
@@ -220,6 +257,33 @@ public:
     {
         if (auto* area = qobject_cast<BrowserArea*>(browser); area && IsWebAddress(url))
             area->view()->load(url);
+    }
+
+    int tryEngine() override
+    {
+        const RefusingPort refusing;
+        // A window the engine takes for shown, so that it draws as in the program's
+        // windows, but that never appears on the screen. The page is a plain one on the
+        // browsers' profile: the program's own pages take web addresses only.
+        QWidget window;
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(320, 240);
+        auto* view = new QWebEngineView(&window);
+        view->setPage(new QWebEnginePage(Engine(), view));
+        view->resize(window.size());
+        window.show();
+
+        QEventLoop loop;
+        int loads = 0;
+        QObject::connect(view->page(), &QWebEnginePage::loadFinished, &loop, [&] {
+            if (++loads == 1)
+                view->load(refusing.url());
+            else
+                loop.quit();
+        });
+        view->setHtml(QStringLiteral("<!DOCTYPE html><html><body><p>.</p></body></html>"));
+        loop.exec();
+        return 0;
     }
 };
 
