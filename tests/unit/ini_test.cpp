@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -12,12 +13,14 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -35,6 +38,55 @@ using platform::WriteIniValue;
 using namespace std::string_view_literals;
 
 const std::vector<std::string> kOnlyTheFile = {"config.ini"};
+
+// Bytes as C string text: printable ASCII as it is, every other byte escaped.
+std::string Escaped(std::string_view bytes)
+{
+    std::string out;
+    for (const char c : bytes) {
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c >= ' ' && c <= '~') {
+            out += c;
+        } else {
+            const char* hex = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+    }
+    return out;
+}
+
+// Compares two file contents (none: no file) without printing them whole, which for
+// megabytes takes gtest minutes: a failure gives their sizes, where they first differ
+// and a few bytes of each from a little before there.
+::testing::AssertionResult SameBytes(const std::optional<std::string>& expected,
+                                     const std::optional<std::string>& actual)
+{
+    if (expected == actual)
+        return ::testing::AssertionSuccess();
+    if (!expected || !actual)
+        return ::testing::AssertionFailure()
+               << (expected ? "no file"
+                            : "a file of " + std::to_string(actual->size()) + " bytes where none should be");
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(expected->begin(), expected->end(), actual->begin(), actual->end()).first - expected->begin());
+    const std::size_t from = at < 24 ? 0 : at - 24;
+    auto excerpt = [from](const std::string& bytes) {
+        return "\"" + Escaped(std::string_view(bytes).substr(std::min(from, bytes.size()), 64)) + "\"";
+    };
+    return ::testing::AssertionFailure() << "sizes " << expected->size() << " (expected) and " << actual->size()
+                                         << " (actual), first difference at byte " << at << "; from byte " << from
+                                         << ":\n  expected " << excerpt(*expected) << "\n  actual   "
+                                         << excerpt(*actual);
+}
 
 class IniTest : public ::testing::Test {
 protected:
@@ -967,7 +1019,7 @@ TEST_F(IniTest, LargeFilesAreSplitAlikeWhereverAPieceEnds)
         ASSERT_TRUE(WriteIniValue(path_, "s2", "k", "new"));
         std::string expected = content;
         expected.replace(expected.find("k=v2\r\n"), 6, "k=new\r\n");
-        EXPECT_EQ(OnDisk(), expected);
+        EXPECT_TRUE(SameBytes(expected, OnDisk()));
         EXPECT_EQ(ReadIniValue(path_, "s2", "k"), "new");
         EXPECT_EQ(ReadIniValue(path_, "s4", "k"), "v4");
     }
@@ -975,7 +1027,7 @@ TEST_F(IniTest, LargeFilesAreSplitAlikeWhereverAPieceEnds)
 
 // ---- Other runs of the program and other programs at the same file ----
 
-// A byte through a pipe: one process waits until another says go.
+// A pipe between processes: one waits until another says go, or for a moment it sends.
 class Gate {
 public:
     Gate() { EXPECT_EQ(::pipe(fds_), 0); }
@@ -996,6 +1048,18 @@ public:
     {
         char c = 0;
         (void)!::read(fds_[0], &c, 1);
+    }
+    // The clock is the system's, the same in every process.
+    void Send(std::chrono::steady_clock::time_point moment) const
+    {
+        const auto ticks = moment.time_since_epoch().count();
+        (void)!::write(fds_[1], &ticks, sizeof ticks);
+    }
+    std::chrono::steady_clock::time_point Receive() const
+    {
+        std::chrono::steady_clock::duration::rep ticks = 0;
+        (void)!::read(fds_[0], &ticks, sizeof ticks);
+        return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(ticks));
     }
 
 private:
@@ -1044,6 +1108,25 @@ public:
 private:
     std::chrono::milliseconds saved_;
 };
+
+// Sets what the settings layer does in a save's reading while it lives.
+class ReadingHook {
+public:
+    explicit ReadingHook(std::function<void()> hook) { platform::SetIniReadingHookForTests(std::move(hook)); }
+    ~ReadingHook() { platform::SetIniReadingHookForTests({}); }
+    ReadingHook(const ReadingHook&) = delete;
+    ReadingHook& operator=(const ReadingHook&) = delete;
+};
+// nobody: a user who is not root, and the group of that name.
+constexpr uid_t kNobody = 65534;
+// The users group, which nobody is not in unless made to.
+constexpr gid_t kUsers = 100;
+
+// Makes this (forked) process nobody, with `group` as its one supplementary group.
+bool BecomeNobody(gid_t group)
+{
+    return ::setgroups(1, &group) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
 
 // A section of another tool of `bytes` bytes, every value made of `letter`.
 std::string ForeignSection(char letter, std::size_t bytes)
@@ -1198,79 +1281,95 @@ TEST_F(IniTest, ALookupNeverTakesAFileThatKeepsChangingForAMissingKey)
 
 // Another program rewrites the file in place while a save reads it: the save reads it
 // again and changes that version; when it changes under every reading, the save answers
-// false and writes nothing. Never a file that mixes two versions.
+// false and writes nothing. Never a file that mixes two versions. The second version is
+// longer by a line, or of the same size, told apart by the modification time alone
+// (the other program sets one of its own, as Put does, since the file system's clock
+// may not move between two writes).
 TEST_F(IniTest, ASaveReadsAgainAFileThatChangedWhileItWasRead)
 {
     const std::string first = ForeignSection('a', 2u << 20);
-    // Longer by a line, so that any file system's clock tells the versions apart.
-    const std::string second = ForeignSection('b', 2u << 20) + "last=b\r\n";
     const std::string mine = "[mine]\r\nn=1\r\n";
     struct Case {
         const char* name;
         int rewrites;  // readings during which the other program rewrites the file
         bool batch;
-        std::optional<std::string> after;  // none: the save answers false
+        bool firstAfter;  // the save changes the first version, else the second
+        bool saved;       // false: the save answers false and writes nothing
     };
     const std::vector<Case> cases = {
-        {"during_the_first_reading", 1, false, second + mine},
-        {"during_the_first_two", 2, false, first + mine},
-        {"during_a_batchs_reading", 1, true, second + mine},
-        {"during_every_reading", 1000, false, std::nullopt},
-        {"during_every_reading_of_a_batch", 1000, true, std::nullopt},
+        {"during_the_first_reading", 1, false, false, true},
+        {"during_the_first_two", 2, false, true, true},
+        {"during_a_batchs_reading", 1, true, false, true},
+        {"during_the_first_two_of_a_batch", 2, true, true, true},
+        {"during_every_reading", 1000, false, false, false},
+        {"during_every_reading_of_a_batch", 1000, true, false, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Reset(first);
-        int readings = 0;
-        std::string last = first;
-        platform::SetIniReadingHookForTests([&] {
-            if (readings++ >= c.rewrites)
-                return;
-            // In place, as a program that opens the file for writing and writes it anew.
-            last = last == first ? second : first;
-            std::ofstream(file_, std::ios::binary) << last;
-        });
-        bool saved = false;
-        if (c.batch) {
-            platform::IniWriteBatch batch(path_);
-            saved = WriteIniValue(path_, "mine", "n", "1");
-        } else {
-            saved = WriteIniValue(path_, "mine", "n", "1");
+    for (const bool sameSize : {false, true}) {
+        const std::string second =
+            sameSize ? ForeignSection('b', 2u << 20) : ForeignSection('b', 2u << 20) + "last=b\r\n";
+        ASSERT_EQ(second.size() == first.size(), sameSize);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (sameSize ? " / same size" : " / longer"));
+            Reset(first);
+            int readings = 0;
+            std::string last = first;
+            platform::SetIniReadingHookForTests([&] {
+                if (readings++ >= c.rewrites)
+                    return;
+                // In place, as a program that opens the file for writing and writes it anew.
+                last = last == first ? second : first;
+                Put(last);
+            });
+            bool saved = false;
+            if (c.batch) {
+                platform::IniWriteBatch batch(path_);
+                saved = WriteIniValue(path_, "mine", "n", "1");
+            } else {
+                saved = WriteIniValue(path_, "mine", "n", "1");
+            }
+            platform::SetIniReadingHookForTests({});
+            EXPECT_EQ(saved, c.saved);
+            EXPECT_TRUE(SameBytes(c.saved ? (c.firstAfter ? first : second) + mine : last, OnDisk()));
+            EXPECT_EQ(FolderNames(), kOnlyTheFile);
         }
-        platform::SetIniReadingHookForTests({});
-        EXPECT_EQ(saved, c.after.has_value());
-        EXPECT_EQ(OnDisk(), c.after.value_or(last));
-        EXPECT_EQ(FolderNames(), kOnlyTheFile);
     }
 }
 
 // Another program that takes no lock saves while a batch is open: when the batch ends,
-// the file holds that program's change and the batch's, made again on its file.
+// the file holds that program's change and the batch's, made again on its file. A file
+// it removed stays without its old content; one it made where the batch found none
+// keeps its keys.
 TEST_F(IniTest, ABatchKeepsWhatAnotherProgramWroteMeanwhile)
 {
     const std::string before = "[s]\r\nk=1\r\n";
     const std::string theirs = "[s]\r\nk=1\r\n[other]\r\nx=9\r\n";
     struct Case {
         const char* name;
+        std::optional<std::string> before;  // none: no file when the batch starts
         enum { InPlace, NewFile, Removed } how;
+        std::string theirs;  // what the other program writes
         std::string after;
     };
     const std::vector<Case> cases = {
-        {"in_place", Case::InPlace, "[s]\r\nk=2\r\nmine=3\r\n[other]\r\nx=9\r\n"},
-        {"new_file", Case::NewFile, "[s]\r\nk=2\r\nmine=3\r\n[other]\r\nx=9\r\n"},
-        {"removed", Case::Removed, "[s]\r\nk=2\r\nmine=3\r\n"},
+        {"in_place", before, Case::InPlace, theirs, "[s]\r\nk=2\r\nmine=3\r\n[other]\r\nx=9\r\n"},
+        {"new_file", before, Case::NewFile, theirs, "[s]\r\nk=2\r\nmine=3\r\n[other]\r\nx=9\r\n"},
+        {"removed", "[s]\r\nk=1\r\nold=1\r\n[gone]\r\nx=9\r\n", Case::Removed, "", "[s]\r\nk=2\r\nmine=3\r\n"},
+        {"made_in_place", std::nullopt, Case::InPlace, "[other]\r\nx=9\r\n",
+         "[other]\r\nx=9\r\n[s]\r\nk=2\r\nmine=3\r\n"},
+        {"made_by_a_rename", std::nullopt, Case::NewFile, "[other]\r\nx=9\r\n",
+         "[other]\r\nx=9\r\n[s]\r\nk=2\r\nmine=3\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset(before);
+        Reset(c.before);
         {
             platform::IniWriteBatch batch(path_);
             EXPECT_TRUE(WriteIniValue(path_, "s", "k", "2"));
             if (c.how == Case::InPlace) {
-                Put(theirs);
+                Put(c.theirs);
             } else if (c.how == Case::NewFile) {
                 const fs::path temp = dir_ / "config.ini.new";
-                std::ofstream(temp, std::ios::binary) << theirs;
+                std::ofstream(temp, std::ios::binary) << c.theirs;
                 fs::rename(temp, file_);
             } else {
                 fs::remove(file_);
@@ -1293,8 +1392,12 @@ TEST_F(IniTest, ARunAsRootKeepsTheFilesOwnerGroupAndMode)
         gid_t group;
         mode_t mode;
     };
-    for (const Case& c : {Case{1000, 1000, 0640}, Case{1000, 0, 0600}, Case{0, 1000, 0660}, Case{65534, 100, 0604}}) {
-        SCOPED_TRACE(std::to_string(c.owner) + ":" + std::to_string(c.group) + " " + std::to_string(c.mode));
+    // The set-group-ID and set-user-ID bits too, which a change of owner clears.
+    for (const Case& c : {Case{1000, 1000, 0640}, Case{1000, 0, 0600}, Case{0, 1000, 0660}, Case{65534, 100, 0604},
+                          Case{1000, 1000, 02770}, Case{1000, 100, 06750}, Case{0, 0, 02664}}) {
+        std::ostringstream trace;
+        trace << c.owner << ":" << c.group << " 0" << std::oct << c.mode;
+        SCOPED_TRACE(trace.str());
         Reset("[s]\r\nk=1\r\n");
         ASSERT_EQ(::chown(file_.c_str(), c.owner, c.group), 0);
         ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
@@ -1310,6 +1413,100 @@ TEST_F(IniTest, ARunAsRootKeepsTheFilesOwnerGroupAndMode)
         EXPECT_EQ(st.st_mode & 07777, c.mode);
         EXPECT_EQ(OnDisk(), "[s]\r\nk=2\r\nnew=3\r\n");
     }
+}
+
+// A user who is not root saves a file of theirs: it keeps a group the user belongs to;
+// of a group the user is not in, it becomes the user's own group (only root may give a
+// file to a group it is not in).
+TEST_F(IniTest, ASaveByAUserWhoIsNotRootKeepsTheFilesGroupWhereItMay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file another user's and run as that user";
+    ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNobody), 0);
+    struct Case {
+        const char* name;
+        gid_t group;
+        gid_t after;
+    };
+    for (const Case& c :
+         {Case{"a_group_of_the_user", kUsers, kUsers}, Case{"a_group_the_user_is_not_in", 0, kNobody}}) {
+        SCOPED_TRACE(c.name);
+        Reset("[s]\r\nk=1\r\n");
+        ASSERT_EQ(::chown(file_.c_str(), kNobody, c.group), 0);
+        ASSERT_EQ(::chmod(file_.c_str(), 0660), 0);
+        OtherProcess user([&] {
+            if (!BecomeNobody(kUsers))
+                return 2;
+            bool saved = WriteIniValue(path_, "s", "k", "2");
+            {
+                platform::IniWriteBatch batch(path_);
+                saved = WriteIniValue(path_, "s", "n", "3") && saved;
+            }
+            return saved ? 0 : 1;
+        });
+        EXPECT_EQ(user.ExitCode(), 0);
+        struct stat st {};
+        ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kNobody);
+        EXPECT_EQ(st.st_gid, c.after);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
+        EXPECT_EQ(OnDisk(), "[s]\r\nk=2\r\nn=3\r\n");
+        EXPECT_EQ(FolderNames(), kOnlyTheFile);
+    }
+}
+
+// A change waiting for another run's lock looks for it every few milliseconds at most,
+// also after a long wait: between the other run freeing the lock and the change reading
+// the file, a few milliseconds pass, not the tens that looking less often would give.
+// The gaps are measured across processes on the system's clock.
+TEST_F(IniTest, AWaitingChangeTakesTheLockSoonAfterItIsFreed)
+{
+    Reset("[s]\r\nk=0\r\n");
+    const LockWait wait(std::chrono::milliseconds(10000));
+    // The first rounds keep the change waiting 200 ms, the others 30 ms.
+    constexpr int kRounds = 12;
+    constexpr int kLongRounds = 2;
+    Gate locked;
+    Gate freed;
+    Gate saved;
+    OtherProcess other([&] {
+        const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int round = 0; round < kRounds; ++round) {
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                return 1;
+            locked.Open();
+            std::this_thread::sleep_for(std::chrono::milliseconds(round < kLongRounds ? 200 : 30));
+            freed.Send(std::chrono::steady_clock::now());
+            ::flock(fd, LOCK_UN);
+            saved.Wait();
+        }
+        return 0;
+    });
+    std::optional<std::chrono::steady_clock::time_point> reading;
+    const ReadingHook hook([&] {
+        if (!reading)
+            reading = std::chrono::steady_clock::now();
+    });
+    std::vector<std::chrono::microseconds> gaps;
+    for (int round = 0; round < kRounds; ++round) {
+        locked.Wait();
+        reading.reset();
+        ASSERT_TRUE(WriteIniValue(path_, "s", "k", std::to_string(round + 1)));
+        saved.Open();
+        const auto release = freed.Receive();
+        ASSERT_TRUE(reading.has_value());
+        gaps.push_back(std::chrono::duration_cast<std::chrono::microseconds>(*reading - release));
+    }
+    EXPECT_EQ(other.ExitCode(), 0);
+    std::chrono::microseconds total{0};
+    std::ostringstream all;
+    for (const auto gap : gaps) {
+        total += gap;
+        all << " " << gap.count();
+    }
+    SCOPED_TRACE("gaps in microseconds:" + all.str());
+    EXPECT_LT(total, std::chrono::milliseconds(5) * kRounds);
+    EXPECT_EQ(OnDisk(), "[s]\r\nk=" + std::to_string(kRounds) + "\r\n");
 }
 
 }  // namespace
