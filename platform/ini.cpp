@@ -317,6 +317,9 @@ int OpenForReading(const std::string& native, struct stat& st)
     return fd;
 }
 
+// Tests change the file here, in a checked reading after its first look at the file.
+std::function<void()> g_readingHook;
+
 // A chunk's text. A section of a file read in pieces is read at its first need, from
 // the file as it was split; when the file is no longer that, the model turns stale and
 // the text empty, and the lookup splits the file anew.
@@ -327,6 +330,8 @@ std::string_view TextOf(Model& model, Chunk& chunk)
     if (model.whole)
         return std::string_view(model.content).substr(chunk.begin, chunk.end - chunk.begin);
     chunk.text = std::make_unique<std::string>(chunk.end - chunk.begin, '\0');
+    if (g_readingHook)
+        g_readingHook();
     struct stat st {};
     std::size_t done = 0;
     int fd = OpenForReading(model.native, st);
@@ -616,9 +621,6 @@ struct StableReading {
     struct stat st {};
 };
 
-// Tests change the file here, between a save's first look at it and its reading.
-std::function<void()> g_readingHook;
-
 // Reads the whole file once, checking that nothing changed it meanwhile. None when it
 // cannot be opened or read, or changed while it was read (`changed` then set).
 std::optional<StableReading> ReadStable(const std::string& native, bool& changed)
@@ -680,13 +682,24 @@ Model* Current(const std::string& native)
 
 // How long a change waits for the lock that another run of the program holds.
 std::chrono::milliseconds g_lockWait{3000};
+// Tests make every lock fail with this error, as a file system without locks does.
+int g_lockError = 0;
+
+// One try at the folder's lock: 0, or -1 with errno set.
+int TryLock(int fd)
+{
+    if (g_lockError == 0)
+        return ::flock(fd, LOCK_EX | LOCK_NB);
+    errno = g_lockError;
+    return -1;
+}
 
 // An exclusive flock(2) on the settings file's folder, which every run of the program
 // takes around each read-change-write of a file in it. The folder, not a lock file
 // beside the settings: nothing of ours is left in the user's folder, and no lock file
 // made by one user (a run as root) can keep another from saving. A folder that cannot
-// be opened or a file system without locks gives an empty lock (fd -1): saves then go
-// on unlocked, as they must somewhere.
+// be opened for reading or a file system without locks gives an empty lock (fd -1):
+// saves then go on unlocked, as they must somewhere.
 class FolderLock {
 public:
     FolderLock() = default;
@@ -731,7 +744,7 @@ std::optional<FolderLock> FolderLock::Take(const std::string& native, const Fold
     // for a moment between its saves, and a waiter must not miss every such moment.
     constexpr auto kPause = std::chrono::milliseconds(1);
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (TryLock(fd) == 0)
             return FolderLock(fd);
         if (errno != EWOULDBLOCK && errno != EINTR) {
             ::close(fd);
@@ -860,6 +873,9 @@ bool Unchanged(const Target& target)
 
 enum class Replaced { Done, Failed, Changed };
 
+// Tests look at the temporary file here: written, not yet the old file's owner's.
+std::function<void(const std::string&)> g_temporaryFileHook;
+
 // Writes a temporary file beside the target, flushes it to disk and renames it over
 // the target, so the target is either the old file or the new one, never a part. The
 // temporary file is no more open than the old file from its creation on: only its
@@ -884,7 +900,10 @@ Replaced ReplaceFile(const Target& target, std::string_view content)
     }
     if (fd < 0)
         return Replaced::Failed;
-    bool ok = WriteAll(fd, content) && TakeOwnership(fd, target) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, content);
+    if (ok && g_temporaryFileHook)
+        g_temporaryFileHook(temp);
+    ok = ok && TakeOwnership(fd, target) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     // Another program that takes no lock may have changed the file since it was read:
     // its change is not overwritten.
@@ -1081,6 +1100,18 @@ void SetIniReadingHookForTests(std::function<void()> hook)
 {
     std::lock_guard lock(g_mutex);
     g_readingHook = std::move(hook);
+}
+
+void SetIniTemporaryFileHookForTests(std::function<void(const std::string& native)> hook)
+{
+    std::lock_guard lock(g_mutex);
+    g_temporaryFileHook = std::move(hook);
+}
+
+void SetIniLockErrorForTests(int error)
+{
+    std::lock_guard lock(g_mutex);
+    g_lockError = error;
 }
 
 TextValue ReadIniValue(std::string_view file, std::string_view section, std::string_view key)

@@ -21,12 +21,13 @@
 // Runs of the program save one at a time: each read-change-write of a file (a single
 // change, or a whole batch from its start to its end) holds an exclusive lock on the
 // file's folder, waited for up to 3 seconds; a change that does not get it in time
-// answers false and writes nothing. (On a file system without locks, saves go on
-// unlocked.) The file is read for a change with the same check
-// as for lookups, and read again when it changed meanwhile; when it changes under every
-// reading, the change answers false and writes nothing. Right before the new file
-// replaces the old, the old one is checked once more: when another program changed it
-// since it was read, it is read anew and the changes are made again on that.
+// answers false and writes nothing. Where no lock can be taken (a file system without
+// locks, or a folder this process may not open for reading), saves go on unlocked. The
+// file is read for a change with the same check as for lookups, and read again when it
+// changed meanwhile; when it changes under every reading, the change answers false and
+// writes nothing. Right before the new file replaces the old, the old one is checked
+// once more: when another program changed it since it was read, it is read anew and
+// the changes are made again on that.
 // What no check can see: a program that takes no lock and rewrites the file from a
 // reading it made before ours (its write then replaces ours), a change between that
 // last check and the rename, and, where the file system keeps coarse times, a change in
@@ -37,6 +38,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -87,9 +89,17 @@ public:
 // How long a change waits for another run's lock (3 seconds unless a test sets it);
 // gives back the wait it replaces.
 std::chrono::milliseconds SetIniLockWaitForTests(std::chrono::milliseconds wait);
-// Runs `hook` in every save's reading of the file, after its first look at the file and
-// before it reads the bytes, as another program changing the file right then would; an
-// empty hook ends that. The hook must not call the functions of this file.
+// Runs `hook` in every checked reading of the file, after its first look at the file
+// and before it reads the bytes, as another program changing the file right then would:
+// a save's reading of the whole file, and a lookup's reading of one section of a file
+// read in pieces. An empty hook ends that, here and below. A hook must not call the
+// functions of this file.
 void SetIniReadingHookForTests(std::function<void()> hook);
+// Runs `hook` with the temporary file's name (the file system's) once a save has
+// written its content, before it gets the old file's owner, group and permission bits.
+void SetIniTemporaryFileHookForTests(std::function<void(const std::string& native)> hook);
+// Makes every try at a folder's lock fail with `error` (ENOLCK, EOPNOTSUPP), as on a
+// file system without locks; 0 ends that.
+void SetIniLockErrorForTests(int error);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -1109,7 +1110,7 @@ private:
     std::chrono::milliseconds saved_;
 };
 
-// Sets what the settings layer does in a save's reading while it lives.
+// Sets what a hook of the settings layer does while it lives.
 class ReadingHook {
 public:
     explicit ReadingHook(std::function<void()> hook) { platform::SetIniReadingHookForTests(std::move(hook)); }
@@ -1117,6 +1118,17 @@ public:
     ReadingHook(const ReadingHook&) = delete;
     ReadingHook& operator=(const ReadingHook&) = delete;
 };
+class TemporaryFileHook {
+public:
+    explicit TemporaryFileHook(std::function<void(const std::string&)> hook)
+    {
+        platform::SetIniTemporaryFileHookForTests(std::move(hook));
+    }
+    ~TemporaryFileHook() { platform::SetIniTemporaryFileHookForTests({}); }
+    TemporaryFileHook(const TemporaryFileHook&) = delete;
+    TemporaryFileHook& operator=(const TemporaryFileHook&) = delete;
+};
+
 // nobody: a user who is not root, and the group of that name.
 constexpr uid_t kNobody = 65534;
 // The users group, which nobody is not in unless made to.
@@ -1415,6 +1427,37 @@ TEST_F(IniTest, ARunAsRootKeepsTheFilesOwnerGroupAndMode)
     }
 }
 
+// A temporary file is never open to more users than the old file while it is written:
+// it has no group or other bits until it has the old file's owner, and never a bit the
+// old file lacks. (No umask takes bits away here.)
+TEST_F(IniTest, TheTemporaryFileIsOpenToNoMoreUsersThanTheOldFile)
+{
+    for (const mode_t mode : {0664, 0644, 0640, 0606, 0620, 0600, 0200}) {
+        std::ostringstream trace;
+        trace << "0" << std::oct << mode;
+        SCOPED_TRACE(trace.str());
+        Reset("[s]\r\nk=1\r\n");
+        ASSERT_EQ(::chmod(file_.c_str(), mode), 0);
+        std::vector<mode_t> whileWritten;
+        bool saved = false;
+        {
+            const TemporaryFileHook hook([&](const std::string& temp) {
+                struct stat st {};
+                if (::lstat(temp.c_str(), &st) == 0)
+                    whileWritten.push_back(st.st_mode & 07777);
+            });
+            const mode_t mask = ::umask(0);
+            saved = WriteIniValue(path_, "s", "k", "2");
+            ::umask(mask);
+        }
+        ASSERT_TRUE(saved);
+        ASSERT_EQ(whileWritten.size(), 1u);
+        EXPECT_EQ(whileWritten[0] & 077, 0u);
+        EXPECT_EQ(whileWritten[0] & ~mode, 0u);
+        EXPECT_EQ(ModeOf(file_), mode);
+    }
+}
+
 // A user who is not root saves a file of theirs: it keeps a group the user belongs to;
 // of a group the user is not in, it becomes the user's own group (only root may give a
 // file to a group it is not in).
@@ -1451,6 +1494,49 @@ TEST_F(IniTest, ASaveByAUserWhoIsNotRootKeepsTheFilesGroupWhereItMay)
         EXPECT_EQ(st.st_gid, c.after);
         EXPECT_EQ(st.st_mode & 07777, 0660u);
         EXPECT_EQ(OnDisk(), "[s]\r\nk=2\r\nn=3\r\n");
+        EXPECT_EQ(FolderNames(), kOnlyTheFile);
+    }
+}
+
+// Where no lock can be taken, saves go on unlocked and answer true: on a file system
+// without locks, and in a folder that the process may not open for reading (0333, for a
+// user who is not root).
+TEST_F(IniTest, WhereNoLockCanBeTakenSavesGoOnUnlocked)
+{
+    struct Case {
+        const char* name;
+        int error;  // what every try at a lock fails with; 0: the folder is 0333
+    };
+    // The unreadable folder last: a run that is not root skips it.
+    for (const Case& c : {Case{"no_locks", ENOLCK}, Case{"locks_not_supported", EOPNOTSUPP}, Case{"folder_0333", 0}}) {
+        SCOPED_TRACE(c.name);
+        Reset("[s]\r\nk=1\r\n");
+        // Every change of a run: one key, a batch, a removal. Bit n: change n failed.
+        auto save = [&] {
+            int failed = WriteIniValue(path_, "s", "k", "2") ? 0 : 1;
+            {
+                platform::IniWriteBatch batch(path_);
+                failed |= WriteIniValue(path_, "s", "n", "3") ? 0 : 2;
+            }
+            failed |= RemoveIniKey(path_, "s", "k") ? 0 : 4;
+            return failed;
+        };
+        if (c.error != 0) {
+            platform::SetIniLockErrorForTests(c.error);
+            const int failed = save();
+            platform::SetIniLockErrorForTests(0);
+            EXPECT_EQ(failed, 0);
+        } else {
+            if (::geteuid() != 0)
+                GTEST_SKIP() << "only root can run a save as another user";
+            ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(::chmod(dir_.c_str(), 0333), 0);
+            OtherProcess user([&] { return BecomeNobody(kNobody) ? save() : 8; });
+            EXPECT_EQ(user.ExitCode(), 0);
+            ASSERT_EQ(::chmod(dir_.c_str(), 0700), 0);
+        }
+        EXPECT_EQ(OnDisk(), "[s]\r\nn=3\r\n");
         EXPECT_EQ(FolderNames(), kOnlyTheFile);
     }
 }
@@ -1507,6 +1593,40 @@ TEST_F(IniTest, AWaitingChangeTakesTheLockSoonAfterItIsFreed)
     SCOPED_TRACE("gaps in microseconds:" + all.str());
     EXPECT_LT(total, std::chrono::milliseconds(5) * kRounds);
     EXPECT_EQ(OnDisk(), "[s]\r\nk=" + std::to_string(kRounds) + "\r\n");
+}
+
+// A lookup in a file read in pieces (larger than a file kept whole) reads a section at
+// its first need, checking that the file is still the one it split. When another program
+// changed it, the lookup splits it anew; when it changes before every such read, one
+// plain reading answers: the key is found, with its value in the file as it is then.
+TEST_F(IniTest, ALookupInAFileReadInPiecesAnswersFromAPlainReadingWhenItKeepsChanging)
+{
+    // Two versions whose sections stand at other places; the key after the first piece.
+    const std::string one = ForeignSection('a', 1u << 20) + "[mine]\r\nkey=one\r\n";
+    const std::string two = ForeignSection('b', (1u << 20) + 4096) + "[mine]\r\nkey=two\r\n";
+    struct Case {
+        const char* name;
+        int changes;  // section reads before which the other program rewrites the file
+    };
+    for (const Case& c : {Case{"before_the_first_read", 1}, Case{"before_every_read", 1000}}) {
+        SCOPED_TRACE(c.name);
+        Reset(one);
+        int reads = 0;
+        std::string last = one;
+        const ReadingHook hook([&] {
+            if (reads++ >= c.changes)
+                return;
+            last = last == one ? two : one;
+            Put(last);
+        });
+        // The value of the version the last change left.
+        const std::string value = ReadIniValue(path_, "mine", "key");
+        EXPECT_EQ(value, last == one ? "one" : "two");
+        EXPECT_TRUE(IniKeyExists(path_, "mine", "key"));
+        const std::string again = ReadIniValue(path_, "mine", "key");
+        EXPECT_EQ(again, last == one ? "one" : "two");
+        EXPECT_GT(reads, 0) << "the section was read in its own reading";
+    }
 }
 
 }  // namespace
