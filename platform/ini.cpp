@@ -953,10 +953,12 @@ bool Finish(Target& target, const std::vector<Change>& changes, bool& answer)
     return false;
 }
 
-// The running batch: the file it holds and, unless the file must be left alone, the
-// folder's lock, the file as read with the changes made so far, and those changes.
+// The running batch: the file it holds, how many batches live (those made while it
+// lives join it), and, unless the file must be left alone, the folder's lock, the file
+// as read with the changes made so far, and those changes.
 struct Batch {
-    std::string file;
+    std::string native;
+    int depth = 1;
     std::optional<FolderLock> lock;
     std::optional<Target> target;
     std::vector<Change> changes;
@@ -966,7 +968,10 @@ std::unique_ptr<Batch> g_batch;
 // One caller at a time: the kept file and the batch are shared.
 std::mutex g_mutex;
 
-Batch* BatchOf(std::string_view file) { return g_batch && g_batch->file == file ? g_batch.get() : nullptr; }
+Batch* BatchOf(std::string_view file)
+{
+    return g_batch && g_batch->native == ToNativePath(file) ? g_batch.get() : nullptr;
+}
 
 const FolderLock* HeldLock() { return g_batch && g_batch->lock ? &*g_batch->lock : nullptr; }
 
@@ -1072,21 +1077,27 @@ std::string OnOneLine(std::string_view value)
 IniWriteBatch::IniWriteBatch(std::string_view file)
 {
     std::lock_guard lock(g_mutex);
+    if (g_batch) {
+        // Joins the living batch rather than wait for the lock that batch holds.
+        ++g_batch->depth;
+        return;
+    }
     auto batch = std::make_unique<Batch>();
-    batch->file = file;
-    const std::string native = ToNativePath(file);
-    batch->lock = FolderLock::Take(native, nullptr);
+    batch->native = ToNativePath(file);
+    batch->lock = FolderLock::Take(batch->native, nullptr);
     if (batch->lock)
-        batch->target = OpenTarget(native);
+        batch->target = OpenTarget(batch->native);
     g_batch = std::move(batch);
 }
 
 IniWriteBatch::~IniWriteBatch()
 {
     std::lock_guard lock(g_mutex);
+    if (!g_batch || --g_batch->depth > 0)
+        return;
     const std::unique_ptr<Batch> batch = std::move(g_batch);
     bool answer = true;
-    if (batch && batch->target)
+    if (batch->target)
         Finish(*batch->target, batch->changes, answer);
 }
 

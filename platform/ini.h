@@ -76,8 +76,12 @@ bool RemoveIniKey(std::string_view file, std::string_view section, std::string_v
 // file once when it starts and writes it once, in the same safe way, when it ends,
 // unless its content came out the same. A save of many keys then costs one read and
 // one flush to disk instead of one a key. The batch holds the folder's lock from its
-// start to its end; without it, its changes answer false and nothing is written. One
-// batch at a time.
+// start to its end; without it, its changes answer false and nothing is written.
+// Batches nest without waiting: a batch made while another lives joins it. When both
+// name the same file, the joining batch's changes go into the first one's copy, and the
+// file is written once, when the last of them ends; another file gets no batch of its
+// own, its changes are written one by one as without a batch (under the lock the living
+// batch holds when the file is in the same folder).
 class IniWriteBatch {
 public:
     explicit IniWriteBatch(std::string_view file);

@@ -1595,6 +1595,60 @@ TEST_F(IniTest, AWaitingChangeTakesTheLockSoonAfterItIsFreed)
     EXPECT_EQ(OnDisk(), "[s]\r\nk=" + std::to_string(kRounds) + "\r\n");
 }
 
+// A batch made while another lives joins it instead of waiting for the lock that one
+// holds: of the same file (however it is spelt), its changes go into the first batch's
+// copy, written once at that batch's end; of another file, they are written one by one,
+// as without a batch. Nothing waits and every change is kept.
+TEST_F(IniTest, ABatchMadeWhileAnotherLivesJoinsIt)
+{
+    ASSERT_TRUE(fs::create_directory(dir_ / "sub"));
+    struct Case {
+        const char* name;
+        std::string inner;  // the file of the inner batch
+        fs::path innerFile;
+        bool sameFile;
+    };
+    const std::vector<Case> cases = {
+        {"same_file", path_, file_, true},
+        {"same_file_spelt_otherwise", dir_.string() + "/config.ini", file_, true},
+        {"other_file_of_the_folder", dir_.string() + "\\other.ini", dir_ / "other.ini", false},
+        {"file_of_another_folder", dir_.string() + "\\sub\\other.ini", dir_ / "sub" / "other.ini", false},
+    };
+    // A batch that waited for its own lock would show in the time taken.
+    const LockWait wait(std::chrono::milliseconds(20000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = "[s]\r\nk=0\r\n";
+        Reset(before);
+        fs::remove(dir_ / "other.ini");
+        fs::remove(dir_ / "sub" / "other.ini");
+        const auto start = std::chrono::steady_clock::now();
+        {
+            platform::IniWriteBatch outer(path_);
+            EXPECT_TRUE(WriteIniValue(path_, "s", "a", "1"));
+            {
+                platform::IniWriteBatch inner(c.inner);
+                EXPECT_TRUE(WriteIniValue(c.inner, "t", "b", "2"));
+                EXPECT_EQ(ReadIniValue(c.inner, "t", "b"), "2");
+                EXPECT_EQ(ReadIniValue(path_, "s", "a"), "1");
+            }
+            EXPECT_TRUE(WriteIniValue(path_, "s", "c", "3"));
+            EXPECT_EQ(OnDisk(), before) << "written when the first batch ends";
+            if (!c.sameFile) {
+                EXPECT_EQ(ReadIniValue(c.inner, "t", "b"), "2");
+            }
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        if (c.sameFile) {
+            EXPECT_EQ(OnDisk(), "[s]\r\nk=0\r\na=1\r\nc=3\r\n[t]\r\nb=2\r\n");
+        } else {
+            EXPECT_EQ(OnDisk(), "[s]\r\nk=0\r\na=1\r\nc=3\r\n");
+            std::ifstream in(c.innerFile, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[t]\r\nb=2\r\n");
+        }
+    }
+}
+
 // A lookup in a file read in pieces (larger than a file kept whole) reads a section at
 // its first need, checking that the file is still the one it split. When another program
 // changed it, the lookup splits it anew; when it changes before every such read, one
