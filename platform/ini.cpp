@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -787,6 +788,30 @@ struct Target {
     std::unique_ptr<Model> model;
 };
 
+// The file a save of `native` replaces: `native` itself, or where its chain of symbolic
+// links ends, so that the save goes through the links and they stay. A link to a
+// missing file gives that file, which the save creates when its folder exists. None
+// for a chain that does not end (a loop) or a link that cannot be read.
+std::optional<std::string> LinkTarget(std::string native)
+{
+    // As many links as the system follows in one path.
+    constexpr int kMostLinks = 40;
+    for (int link = 0; link <= kMostLinks; ++link) {
+        struct stat st {};
+        if (::lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return native;  // a missing or unreadable one is for the save to find out
+        char to[PATH_MAX];
+        const ssize_t n = ::readlink(native.c_str(), to, sizeof to);
+        if (n <= 0 || static_cast<std::size_t>(n) == sizeof to)
+            return std::nullopt;
+        // A relative link names a file from its own folder.
+        const std::size_t slash = native.rfind('/');
+        native = to[0] == '/' || slash == kNone ? std::string(to, static_cast<std::size_t>(n))
+                                                : native.substr(0, slash + 1).append(to, static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
+}
+
 // Reads the file for a change. None when it must be left alone: not a regular file,
 // no write permission bit (root passes the system's checks, so the bits themselves
 // mark a read-only settings file), not writable for this process, unreadable, or
@@ -936,8 +961,9 @@ bool Finish(Target& target, const std::vector<Change>& changes, bool& answer)
         switch (ReplaceFile(target, content)) {
         case Replaced::Done:
             // The next lookup reads the new file (its inode is new, so its signature
-            // differs); the kept reading of the old one goes now rather than then.
-            if (g_cache && g_cache->native == target.native)
+            // differs); the kept reading of the old one (also one through a link to it)
+            // goes now rather than then.
+            if (g_cache && (g_cache->native == target.native || g_cache->signature == target.signature))
                 g_cache.reset();
             return true;
         case Replaced::Failed: return false;
@@ -953,9 +979,10 @@ bool Finish(Target& target, const std::vector<Change>& changes, bool& answer)
     return false;
 }
 
-// The running batch: the file it holds, how many batches live (those made while it
-// lives join it), and, unless the file must be left alone, the folder's lock, the file
-// as read with the changes made so far, and those changes.
+// The running batch: the file it holds (as named, a link not followed), how many
+// batches live (those made while it lives join it), and, unless the file must be left
+// alone, the lock of the folder of the file it replaces, the file as read with the
+// changes made so far, and those changes.
 struct Batch {
     std::string native;
     int depth = 1;
@@ -995,11 +1022,13 @@ bool Apply(std::string_view file, Change change)
         batch->changes.push_back(std::move(change));
         return answer;
     }
-    const std::string native = ToNativePath(file);
-    std::optional<FolderLock> lock = FolderLock::Take(native, HeldLock());
+    const std::optional<std::string> real = LinkTarget(ToNativePath(file));
+    if (!real)
+        return false;
+    std::optional<FolderLock> lock = FolderLock::Take(*real, HeldLock());
     if (!lock)
         return false;
-    std::optional<Target> target = OpenTarget(native);
+    std::optional<Target> target = OpenTarget(*real);
     if (!target)
         return false;
     bool answer = Make(*target->model, change);
@@ -1084,9 +1113,11 @@ IniWriteBatch::IniWriteBatch(std::string_view file)
     }
     auto batch = std::make_unique<Batch>();
     batch->native = ToNativePath(file);
-    batch->lock = FolderLock::Take(batch->native, nullptr);
-    if (batch->lock)
-        batch->target = OpenTarget(batch->native);
+    if (const std::optional<std::string> real = LinkTarget(batch->native)) {
+        batch->lock = FolderLock::Take(*real, nullptr);
+        if (batch->lock)
+            batch->target = OpenTarget(*real);
+    }
     g_batch = std::move(batch);
 }
 

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -802,26 +803,6 @@ TEST_F(IniTest, ALookupSeesTheFileChangedByAnotherProgram)
     EXPECT_FALSE(IniKeyExists(path_, "s", "k"));
 }
 
-TEST_F(IniTest, ASymbolicLinkIsReplacedByTheWrittenFile)
-{
-    const fs::path linked = dir_ / "elsewhere.ini";
-    {
-        std::ofstream(linked, std::ios::binary) << "[s]\r\nk=1\r\n";
-    }
-    fs::create_symlink(linked, file_);
-    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "1");
-    // A change of the file the link names is seen through the link.
-    std::ofstream(linked, std::ios::binary) << "[s]\r\nk=22\r\n";
-    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "22");
-
-    ASSERT_TRUE(WriteIniValue(path_, "s", "k", "3"));
-    EXPECT_FALSE(fs::is_symlink(file_));
-    EXPECT_EQ(OnDisk(), "[s]\r\nk=3\r\n");
-    std::ifstream in(linked, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[s]\r\nk=22\r\n");
-    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "3");
-}
-
 TEST_F(IniTest, AfterAFailedWriteLookupsReadTheOldFile)
 {
     const std::string content = "[s]\r\nk=1\r\n";
@@ -1108,6 +1089,32 @@ public:
 
 private:
     std::chrono::milliseconds saved_;
+};
+
+// Another run of the program holding a folder's lock, as every run does while it saves,
+// from its making to its end.
+class HeldLock {
+public:
+    explicit HeldLock(const fs::path& folder)
+        : holder_([&] {
+              const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+              if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                  return 1;
+              locked_.Open();
+              release_.Wait();
+              return 0;
+          })
+    {
+        locked_.Wait();
+    }
+    ~HeldLock() { release_.Open(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    Gate locked_;
+    Gate release_;
+    OtherProcess holder_;
 };
 
 // Sets what a hook of the settings layer does while it lives.
@@ -1647,6 +1654,118 @@ TEST_F(IniTest, ABatchMadeWhileAnotherLivesJoinsIt)
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[t]\r\nb=2\r\n");
         }
     }
+}
+
+// A settings file that is a symbolic link, or a chain of them, is saved through it: the
+// file the chain ends at is replaced in its own folder, where its temporary file is
+// made, and every link stays. A link to a missing file creates it; a chain that never
+// ends, or ends in a missing folder, is not saved and nothing is made.
+TEST_F(IniTest, ASaveGoesThroughASymbolicLink)
+{
+    const std::string before = "[s]\r\nk=1\r\n";
+    const fs::path elsewhere = dir_ / "elsewhere";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // a link (from dir_) and what it names
+        std::optional<std::string> target;  // the file the chain ends at (from dir_); none: not saved
+        bool batchAnswer;                   // a batch answers before it writes: true for a chain that ends
+    };
+    const std::vector<Case> cases = {
+        {"relative_in_the_same_folder", {{"config.ini", "real.ini"}}, "real.ini", true},
+        {"absolute_into_another_folder",
+         {{"config.ini", (elsewhere / "real.ini").string()}},
+         "elsewhere/real.ini",
+         true},
+        // The second link's name is found from its own folder.
+        {"chain_through_another_folder",
+         {{"config.ini", "elsewhere/hop.ini"}, {"elsewhere/hop.ini", "real.ini"}},
+         "elsewhere/real.ini",
+         true},
+        {"up_and_down_again", {{"config.ini", "elsewhere/../elsewhere/real.ini"}}, "elsewhere/real.ini", true},
+        {"to_a_missing_file", {{"config.ini", "elsewhere/new.ini"}}, "elsewhere/new.ini", true},
+        {"to_a_missing_folder", {{"config.ini", "missing/new.ini"}}, std::nullopt, true},
+        {"loop", {{"config.ini", "a.ini"}, {"a.ini", "config.ini"}}, std::nullopt, false},
+        {"to_itself", {{"config.ini", "config.ini"}}, std::nullopt, false},
+    };
+    auto read = [](const fs::path& p) -> std::optional<std::string> {
+        if (!fs::exists(p))
+            return std::nullopt;
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(elsewhere);
+        std::ofstream(dir_ / "real.ini", std::ios::binary) << before;
+        std::ofstream(elsewhere / "real.ini", std::ios::binary) << before;
+        std::set<std::string> names = {"elsewhere", "elsewhere/real.ini", "real.ini"};
+        for (const auto& [link, to] : c.links) {
+            fs::create_symlink(to, dir_ / link);
+            names.insert(link);
+        }
+        std::vector<fs::path> tempFolders;
+        bool saved = false;
+        bool batched = false;
+        {
+            const TemporaryFileHook hook(
+                [&](const std::string& temp) { tempFolders.push_back(fs::path(temp).parent_path()); });
+            saved = WriteIniValue(path_, "s", "k", "2");
+            platform::IniWriteBatch batch(path_);
+            batched = WriteIniValue(path_, "s", "n", "3");
+        }
+        for (const auto& [link, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
+            EXPECT_EQ(fs::read_symlink(dir_ / link), to);
+        }
+        EXPECT_EQ(saved, c.target.has_value());
+        EXPECT_EQ(batched, c.batchAnswer);
+        if (c.target) {
+            names.insert(*c.target);
+            EXPECT_EQ(read(dir_ / *c.target), "[s]\r\nk=2\r\nn=3\r\n");
+            EXPECT_EQ(ReadIniValue(path_, "s", "n"), "3");
+            ASSERT_EQ(tempFolders.size(), 2u);
+            for (const fs::path& folder : tempFolders)
+                EXPECT_TRUE(fs::equivalent(folder, (dir_ / *c.target).parent_path())) << folder;
+        } else {
+            EXPECT_TRUE(tempFolders.empty());
+            EXPECT_EQ(ReadIniValue(path_, "s", "k"), "");
+        }
+        // The other files stay as they were, and no temporary file is left.
+        for (const char* real : {"real.ini", "elsewhere/real.ini"}) {
+            if (c.target != real) {
+                EXPECT_EQ(read(dir_ / real), before) << real;
+            }
+        }
+        std::set<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_))
+            found.insert(entry.path().lexically_relative(dir_).string());
+        EXPECT_EQ(found, names);
+    }
+
+    // The lock taken is that of the folder where the file is replaced, not the link's.
+    fs::remove_all(dir_);
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "real.ini", std::ios::binary) << before;
+    fs::create_symlink(elsewhere / "real.ini", file_);
+    const LockWait wait(std::chrono::milliseconds(100));
+    {
+        const HeldLock held(elsewhere);
+        EXPECT_FALSE(WriteIniValue(path_, "s", "k", "held"));
+        platform::IniWriteBatch batch(path_);
+        EXPECT_FALSE(WriteIniValue(path_, "s", "n", "held"));
+    }
+    EXPECT_EQ(read(elsewhere / "real.ini"), before);
+    {
+        const HeldLock held(dir_);
+        EXPECT_TRUE(WriteIniValue(path_, "s", "k", "free"));
+    }
+    EXPECT_EQ(read(elsewhere / "real.ini"), "[s]\r\nk=free\r\n");
+    EXPECT_TRUE(fs::is_symlink(file_));
+    // A change of the file the link names is seen through the link.
+    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "free");
+    std::ofstream(elsewhere / "real.ini", std::ios::binary) << "[s]\r\nk=22\r\n";
+    EXPECT_EQ(ReadIniValue(path_, "s", "k"), "22");
 }
 
 // A lookup in a file read in pieces (larger than a file kept whole) reads a section at
