@@ -8,8 +8,9 @@
 // program does it (a container's place, a tab control's caption). A 窗口EX's own name
 // gives its caption bar, and "<窗口EX name>.<button>" (窗口EX1.关闭) one of the caption
 // buttons, placed as the Qt host places them. Without a control, every control with a
-// place, one a line: "name left top width height". With --place, "left top" of the
-// window's place on the screen when it first shows, as its layout gives it.
+// place and every caption button with a known place, one a line: "name left top width
+// height". With --place, "left top" of the window's place on the screen when it first
+// shows, as its layout gives it.
 #include "platform/controls.h"
 #include "platform/layout.h"
 #include "platform/qt/caption_bar_metrics.h"
@@ -24,6 +25,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,20 +64,35 @@ bool IsGlyphButton(const std::string& name)
     return name == "设置" || name == "缩小" || name == "最小化" || name == "关闭";
 }
 
+// The caption buttons whose places are known, from the right: the glyph buttons up to
+// the first one with text.
+std::vector<std::pair<std::string, Rect>> GlyphButtons(const WindowDefinition& w, const ControlDefinition& skin)
+{
+    std::vector<std::pair<std::string, Rect>> buttons;
+    std::int64_t right = w.width;
+    for (auto it = skin.captionButtons.rbegin(); it != skin.captionButtons.rend(); ++it) {
+        std::string name = platform::GbkToUtf8(*it);
+        if (!IsGlyphButton(name))
+            break;
+        right -= kGlyphButtonWidth;
+        buttons.emplace_back(std::move(name), Rect{right, 0, kGlyphButtonWidth, kCaptionBarHeight});
+    }
+    return buttons;
+}
+
 // The caption button `button` of the skin, or nothing with a message.
 std::optional<Rect> CaptionButton(const WindowDefinition& w, const ControlDefinition& skin, const std::string& button)
 {
-    std::int64_t right = w.width;
-    for (auto it = skin.captionButtons.rbegin(); it != skin.captionButtons.rend(); ++it) {
-        const std::string name = platform::GbkToUtf8(*it);
-        if (!IsGlyphButton(name)) {
-            std::fprintf(stderr, "e2e_control_rect: the caption button %s has text: its width is the font's\n",
-                         name.c_str());
-            return std::nullopt;
-        }
-        right -= kGlyphButtonWidth;
+    const auto glyphs = GlyphButtons(w, skin);
+    for (const auto& [name, rect] : glyphs)
         if (name == button)
-            return Rect{right, 0, kGlyphButtonWidth, kCaptionBarHeight};
+            return rect;
+    if (glyphs.size() < skin.captionButtons.size()) {
+        const std::string text =
+            platform::GbkToUtf8(skin.captionButtons[skin.captionButtons.size() - 1 - glyphs.size()]);
+        std::fprintf(stderr, "e2e_control_rect: the caption button %s has text: its width is the font's\n",
+                     text.c_str());
+        return std::nullopt;
     }
     std::fprintf(stderr, "e2e_control_rect: %s has no caption button %s\n", skin.name.c_str(), button.c_str());
     return std::nullopt;
@@ -167,6 +184,12 @@ int main(int argc, char** argv)
                 continue;
             std::printf("%s ", c.name.c_str());
             Print(*Find(w, c.name));
+            if (c.kind == ControlKind::WindowSkin) {
+                for (const auto& [button, rect] : GlyphButtons(w, c)) {
+                    std::printf("%s.%s ", c.name.c_str(), button.c_str());
+                    Print(rect);
+                }
+            }
         }
         return 0;
     }

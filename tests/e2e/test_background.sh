@@ -7,7 +7,7 @@ lq_start
 
 lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__自定义背景
 lq_wait_window "$LQ_BG_TITLE" >/dev/null || lq_fail "the background window did not open"
-sleep 0.5
+lq_sync
 lq_mouse_away
 lq_window_shot "$LQ_BG_TITLE" opened
 
@@ -20,7 +20,6 @@ lq_type "$address"
 
 # Generate with the first layout (chosen when the window opens).
 lq_click_control "$LQ_BG_TITLE" 按钮EX_生成代码
-sleep 0.3
 lq_expect_eq "body{background-image:url($address);background-repeat:no-repeat;background-position:center;background-attachment:fixed;}" \
   "$(lq_clipboard)" "clipboard after generating with layout 1"
 
@@ -30,7 +29,6 @@ lq_key Down Down Return
 lq_mouse_away
 lq_window_shot "$LQ_BG_TITLE" layout3
 lq_click_control "$LQ_BG_TITLE" 按钮EX_生成代码
-sleep 0.3
 lq_expect_eq "body{background:url($address) repeat center 0 ;}" "$(lq_clipboard)" "clipboard after generating with layout 3"
 
 # 使用说明: the help box, closed with Return.

@@ -97,17 +97,17 @@ HEIGHT_BOX=编辑框EX_轮播图高度
 open_carousel() {
   lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__全屏轮播
   lq_wait_window "$LQ_CR_TITLE" >/dev/null || lq_fail "the carousel window did not open"
-  sleep 0.5
+  lq_sync
   # No window manager: the window stays where the program puts it.
   lq_expect_eq "$(lq_window_place "$LQ_CR_TITLE")" "$(lq_window_pos "$LQ_CR_TITLE")" "window position"
 }
 
-# paste_into CONTROL TEXT: one paste, so one download.
+# paste_into CONTROL TEXT: one paste, so one download (the program downloads while it
+# handles the paste).
 paste_into() {
   lq_set_clipboard "$2"
   lq_click_control "$LQ_CR_TITLE" "$1"
   lq_key ctrl+a ctrl+v
-  sleep 0.5
 }
 
 # box_text CONTROL: an edit box's text, copied out through the clipboard.

@@ -37,7 +37,7 @@ picture_colours() { "$IM" "$1" -crop "$(lq_control_crop "$LQ_FAV_TITLE" 图片�
 lq_start
 lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_店铺收藏
 lq_wait_window "$LQ_FAV_TITLE" >/dev/null || lq_fail "the favourites-link window did not open"
-sleep 0.5
+lq_sync
 lq_mouse_away
 lq_window_shot "$LQ_FAV_TITLE" opened
 
@@ -70,10 +70,7 @@ lq_log "ok: the picture shows, the temporary file is gone"
 
 # ---- A click on the picture opens the favourites address ----
 lq_click_control "$LQ_FAV_TITLE" 图片框EX1
-for _ in $(seq 1 50); do
-  [ -s "$LQ_RUN_DIR/opened-urls.txt" ] && break
-  sleep 0.1
-done
+lq_wait_opened_urls 1
 lq_expect_eq "$link" "$(lq_opened_urls)" "the address the picture opened"
 
 # ---- Help in the kit's box ----

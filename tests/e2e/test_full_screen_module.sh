@@ -8,7 +8,7 @@ lq_start
 
 lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__全屏模块
 lq_wait_window "$LQ_FS_TITLE" >/dev/null || lq_fail "the full-screen module window did not open"
-sleep 0.5
+lq_sync
 lq_window_shot "$LQ_FS_TITLE" opened
 
 # The code source list: open it and take the third item, "其他类型".

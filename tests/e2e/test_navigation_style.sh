@@ -6,11 +6,6 @@
 
 LQ_NAV_TITLE="导航栏自定义CSS样式工具"
 
-# nav_pixel_at SHOT X Y: "#RRGGBB" of one pixel of a window screenshot.
-nav_pixel_at() {
-  printf '#%s' "$("$LQ_IM" "$(lq_shot_path "$1")" -format "%[hex:p{$2,$3}]" info: | cut -c1-6)"
-}
-
 # nav_pixel SHOT CONTROL [CHANGE...] [POINT]: the colour of a point of a control (as
 # lq_control_point takes it) in a window screenshot.
 nav_pixel() {
@@ -18,7 +13,7 @@ nav_pixel() {
   shift
   at=$(lq_control_point "$LQ_NAV_TITLE" "$@") || exit 1
   # shellcheck disable=SC2086
-  nav_pixel_at "$shot" $at
+  lq_pixel "$shot" $at
 }
 
 # nav_expect_pixel SHOT COLOUR WHAT CONTROL [CHANGE...] [POINT]
@@ -119,13 +114,13 @@ nav_choose_other() {
   open_font_list
   lq_key End Return
   lq_wait_window "字体" >/dev/null || lq_fail "the font dialog did not open"
-  sleep 0.5
+  lq_sync
 }
 
 lq_start
 lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__导航CSS样式
 lq_wait_window "$LQ_NAV_TITLE" >/dev/null || lq_fail "the navigation style window did not open"
-sleep 0.5
+lq_sync
 lq_mouse_away
 lq_window_shot "$LQ_NAV_TITLE" opened
 # The labels' backgrounds, at their top-left corners, clear of their texts.
@@ -141,7 +136,7 @@ for divider in "标签_一级分割线1 #808000" "标签_二级分割线1 #FF800
   x=$((left + width / 2))
   line=""
   for ((y = top; y < top + height; y++)); do
-    [ "$(nav_pixel_at opened "$x" "$y")" = "$colour" ] && line=$y
+    [ "$(lq_pixel opened "$x" "$y")" = "$colour" ] && line=$y
   done
   [ -n "$line" ] || lq_fail "$name shows no line of $colour at x=$x"
   lq_log "ok: $name shows its $colour line at y=$line"
@@ -151,7 +146,7 @@ nav_generate defaults
 # ---- (b) Picker 6 through its "颜色" dialog: the bar turns #123456 ----
 lq_click_control "$LQ_NAV_TITLE" 颜色选择器6
 lq_wait_window "颜色" >/dev/null || lq_fail "the colour dialog did not open"
-sleep 0.5
+lq_sync
 lq_screenshot colour-dialog
 lq_type "#123456"
 lq_key Return
@@ -169,7 +164,7 @@ open_font_list
 lq_screenshot font-list
 lq_key End Return
 lq_wait_window "字体" >/dev/null || lq_fail "the font dialog did not open"
-sleep 0.5
+lq_sync
 lq_screenshot font-dialog
 lq_key Escape
 lq_wait_window_gone "字体" 5 || lq_fail "the font dialog did not close on Escape"

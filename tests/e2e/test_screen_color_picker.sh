@@ -33,14 +33,31 @@ lq_screen_pixel() {
     awk 'NR == 2 {print $3}'
 }
 
+# label_pixels: a checksum of the picker's label as the screen shows it.
+label_pixels() {
+  local wx wy left top width height
+  read -r wx wy <<<"$(lq_window_pos "$TITLE")"
+  read -r left top width height <<<"$(lq_control_rect "$TITLE" 标签1)"
+  import -window root -crop "${width}x${height}+$((wx + left))+$((wy + top))" +repage rgb:- | md5sum
+}
+
+# label_changed FROM: true once the label's checksum is no longer FROM.
+label_changed() {
+  [ "$(label_pixels)" != "$1" ] || { echo "the label shows what it showed before"; return 1; }
+}
+
 # lq_sample COLOUR [KEY]: space (sampling on), at once the pointer onto the swatch of
-# COLOUR (before the first tick, 300 ms later), two ticks, KEY (default space: sampling
-# off, the colour copied). The picker keeps the keyboard focus throughout.
+# COLOUR (before the first tick, 300 ms later), a tick that shows the sample in the label
+# (its text, and its colour but for magenta), KEY (default space: sampling off, the colour
+# copied). The picker keeps the keyboard focus throughout.
 lq_sample() {
+  local before
   lq_focus "$TITLE"
+  lq_mouse_away
+  before=$(label_pixels)
   # shellcheck disable=SC2086
   xdotool key --clearmodifiers space mousemove ${SWATCH_CENTRE[$1]}
-  sleep 0.7
+  lq_wait_until "$LQ_TIMEOUT" "a sample of $1 in the label" label_changed "$before"
   lq_key "${2:-space}"
 }
 

@@ -38,7 +38,7 @@ generate() { lq_click_control "$LQ_SC_TITLE" 按钮EX_生成代码; }
 open_window() {
   lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__客服中心模块
   lq_wait_window "$LQ_SC_TITLE" >/dev/null || lq_fail "the customer-service centre window did not open"
-  sleep 0.5
+  lq_sync
 }
 # favourites_picture_colours SHOT: the number of colours in the mock favourites picture
 # of a window screenshot.
@@ -136,6 +136,7 @@ lq_expect_clipboard "$expected" "the clipboard holds the whole module code after
 
 # ---- The favourites picture opens the address fetched from the shop page ----
 lq_click_control "$LQ_SC_TITLE" 图片框EX_店铺收藏
+lq_wait_opened_urls 1
 lq_expect_eq "$link" "$(lq_opened_urls)" "the address the picture click opened"
 
 # ---- Save, close, reopen: the two rows come back ----

@@ -43,7 +43,7 @@ cp "$LQ_RUN_DIR/config.ini" "$LQ_RUN_DIR/config.before"
 lq_start
 lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__店铺尾页模块
 lq_wait_window "$LQ_FOOTER_TITLE" >/dev/null || lq_fail "the shop footer window did not open"
-sleep 0.5
+lq_sync
 lq_mouse_away
 lq_window_shot "$LQ_FOOTER_TITLE" opened
 
@@ -108,7 +108,7 @@ lq_log "ok: config.ini holds the new nickname, the other section byte-identical"
 # ---- Reopening shows the saved texts in the mock footer ----
 lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__店铺尾页模块
 lq_wait_window "$LQ_FOOTER_TITLE" >/dev/null || lq_fail "the shop footer window did not open again"
-sleep 0.5
+lq_sync
 lq_mouse_away
 lq_window_shot "$LQ_FOOTER_TITLE" reopened
 lq_alive || lq_fail "the program died"

@@ -8,7 +8,7 @@ lq_start
 
 lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__侧边模块
 lq_wait_window "$LQ_SIDE_TITLE" >/dev/null || lq_fail "the side module window did not open"
-sleep 0.5
+lq_sync
 lq_mouse_away
 lq_window_shot "$LQ_SIDE_TITLE" opened
 

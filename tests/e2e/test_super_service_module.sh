@@ -9,7 +9,7 @@ lq_start
 
 lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__超级客服模块
 lq_wait_window "$LQ_SS_TITLE" >/dev/null || lq_fail "the banner window did not open"
-sleep 0.5
+lq_sync
 lq_window_shot "$LQ_SS_TITLE" opened
 
 # The base picture's box: replace the stock address by pasting.

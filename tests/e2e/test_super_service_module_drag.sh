@@ -10,7 +10,7 @@ lq_no_network
 lq_start
 lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__超级客服模块
 lq_wait_window "$LQ_SS_TITLE" >/dev/null || lq_fail "the banner window did not open"
-sleep 0.5
+lq_sync
 
 # fill_box CONTROL VALUE: replaces the text of the box with typed ASCII.
 fill_box() {

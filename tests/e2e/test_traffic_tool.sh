@@ -3,7 +3,8 @@
 # the congratulation. Closing the window (as a window manager asks) saves the addresses
 # to config.ini in GBK; reopened, they come back and the visits go on in turn. The web
 # engine is mapped only once the tool opens. Its renderer runs in Chromium's sandbox
-# (Seccomp: 2) for a normal user; as root the sandbox is off and the error output says so.
+# (Seccomp: 2) for a normal user; as root the sandbox is off and the error output says so
+# (test_traffic_tool_sandbox.sh runs the program as an unprivileged user then).
 
 TITLE="爆刷流量工具"
 ROOT_NOTE="lanque-assistant: running as root: the embedded browser runs unsandboxed"
@@ -13,12 +14,14 @@ address_box() { echo "编辑框$1"; }
 TOTAL_BOX=编辑框6
 RATE_BOX=编辑框7
 
-# open_tool: 实用工具 shows page 2, with the 刷流量工具 button.
+# open_tool: 实用工具 shows page 2, with the 刷流量工具 button; the tool's browser is
+# there once the program's web engine runs (after its trial, for the first browser).
 open_tool() {
   lq_click_control "$LQ_MAIN_TITLE" 实用工具
   lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_刷流量
   lq_wait_window "$TITLE" 30 >/dev/null || lq_fail "the page-visit tool did not open"
-  sleep 1
+  lq_wait_until "$LQ_ENGINE_TIMEOUT" "the program's web engine" lq_engine_started
+  lq_sync
 }
 
 # set_box CONTROL TEXT: replaces the text of an edit box of the tool.
@@ -44,28 +47,11 @@ web_engine_maps() {
   grep -c 'WebEngine' "/proc/$1/maps" || true
 }
 
-# sandboxed_renderer USER: the pid of a web engine process of USER under seccomp
-# filtering (Seccomp: 2). The renderer keeps the zygote's command line, so it is
-# found by its status, not by its arguments.
-sandboxed_renderer() {
-  local uid d
-  uid=$(id -u "$1")
-  for d in /proc/[0-9]*; do
-    case "$(readlink "$d/exe" 2>/dev/null)" in */QtWebEngineProcess) ;; *) continue ;; esac
-    if awk -v uid="$uid" '$1 == "Uid:" && $2 == uid {u = 1} $1 == "Seccomp:" && $2 == 2 {s = 1}
-                          END {exit !(u && s)}' "$d/status" 2>/dev/null; then
-      echo "${d#/proc/}"
-      return 0
-    fi
-  done
-  return 1
-}
-
 # The pages, served with a log of the paths the browser asks for.
 PAGES="$LQ_RUN_DIR/pages"
 LOG="$LQ_RUN_DIR/requests.log"
 mkdir -p "$PAGES"
-for page in p1 p2 as-nobody; do
+for page in p1 p2; do
   printf '<!DOCTYPE html><html><head><meta charset="utf-8"><title>%s</title></head>
 <body style="background:#E8F1FB;font:32px sans-serif"><h1>Page %s</h1></body></html>\n' "$page" "$page" >"$PAGES/$page.html"
 done
@@ -91,7 +77,7 @@ lq_window_shot "$TITLE" filled
 start_and_wait_done
 lq_wait_requests "$LOG" 3
 lq_expect_eq "/p1.html,/p2.html,/p1.html" "$(lq_requests "$LOG")" "pages visited"
-sleep 1
+lq_sync
 lq_screenshot congratulation
 close_box
 lq_mouse_away
@@ -101,7 +87,7 @@ if [ "$(id -u)" -eq 0 ]; then
   grep -qxF "$ROOT_NOTE" "$LQ_RUN_DIR/app.log" || lq_fail "no note on the error output that the browser runs unsandboxed"
   lq_log "ok: as root the browser runs unsandboxed and says so"
 else
-  pid=$(sandboxed_renderer "$(id -un)") || lq_fail "no web engine process under seccomp filtering"
+  pid=$(lq_wait_until 20 "a web engine process under seccomp filtering" lq_sandboxed_renderer "$(id -un)") || exit 1
   lq_log "ok: renderer $pid has Seccomp: 2"
   ! grep -qF "$ROOT_NOTE" "$LQ_RUN_DIR/app.log" || lq_fail "the root note showed for a normal user"
 fi
@@ -132,46 +118,3 @@ lq_wait_window_gone "$TITLE" 10 || lq_fail "the tool did not close"
 lq_click_control "$LQ_MAIN_TITLE" 窗口EX1.关闭
 lq_wait_exit 20
 lq_expect_eq 0 "$LQ_EXIT_CODE" "exit code"
-
-# ---- As root: one more run as an unprivileged user, with the sandbox on ----
-if [ "$(id -u)" -eq 0 ]; then
-  user=nobody
-  udir=$(mktemp -d "${TMPDIR:-/tmp}/lq-e2e-traffic-$user.XXXXXX")
-  mkdir -p "$udir/xdg" "$udir/home"
-  chmod 700 "$udir/xdg"
-  chmod 755 "$udir"
-  cp "$LQ_BIN" "$LQ_RUN_DIR/lanque-browser.so" "$udir/"
-  chown -R "$user" "$udir"
-  (
-    cd "$udir" &&
-      exec setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
-        env HOME="$udir/home" XDG_RUNTIME_DIR="$udir/xdg" "./$(basename "$LQ_BIN")" >>"$udir/app.log" 2>&1
-  ) &
-  LQ_APP_PID=$!
-  echo "$LQ_APP_PID" >>"$LQ_RUN_DIR/app.pids"
-  lq_wait_window "$LQ_MAIN_TITLE" >/dev/null || lq_fail "the main window did not appear for $user"
-  lq_expect_eq "$(id -u "$user")" "$(awk '$1 == "Uid:" {print $2}' "/proc/$LQ_APP_PID/status")" "user of the program"
-
-  open_tool
-  set_box "$(address_box 1)" "$BASE/as-$user.html"
-  set_box "$TOTAL_BOX" 1
-  set_box "$RATE_BOX" 60
-  start_and_wait_done
-  lq_wait_requests "$LOG" 6
-  lq_expect_eq "/p1.html,/p2.html,/p1.html,/p2.html,/p1.html,/as-$user.html" "$(lq_requests "$LOG")" \
-    "pages visited as $user"
-  sleep 1
-  lq_screenshot "as-$user"
-  pid=$(sandboxed_renderer "$user") || { cat "$udir/app.log"; lq_fail "no web engine process of $user under seccomp filtering"; }
-  lq_log "ok: renderer $pid of $user has Seccomp: 2"
-  ! grep -qF "$ROOT_NOTE" "$udir/app.log" || lq_fail "the root note showed for $user"
-  close_box
-  lq_close_window "$TITLE"
-  lq_wait_window_gone "$TITLE" 10 || lq_fail "the tool did not close for $user"
-  [ -s "$udir/config.ini" ] || lq_fail "no config.ini in $user's run folder"
-  lq_click_control "$LQ_MAIN_TITLE" 窗口EX1.关闭
-  lq_wait_exit 20
-  lq_expect_eq 0 "$LQ_EXIT_CODE" "exit code as $user"
-  { echo "---- program output as $user ----"; cat "$udir/app.log"; } >>"$LQ_RUN_DIR/app.log"
-  rm -rf "$udir"
-fi

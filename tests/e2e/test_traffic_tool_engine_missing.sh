@@ -3,8 +3,8 @@
 # resource pack is cut short) or its browser plugin is not there at all: the program
 # goes on. With the shop footer open, the tool opens with its browser area's note, the
 # error output names what is missing and where it was looked for, or what is wrong,
-# 开始 still answers, and after 8 s both windows are there; closing them writes their
-# sections to config.ini, and the program ends normally.
+# 开始 still answers, and 8 s after the tool opened both windows are there; closing them
+# writes their sections to config.ini, and the program ends normally.
 
 TITLE="爆刷流量工具"
 LQ_FOOTER_TITLE="店铺尾页模块"
@@ -34,6 +34,20 @@ cases=(
   "plugin-file||$NOT_AVAILABLE $LQ_RUN_DIR/lanque-browser.so: no such file"
 )
 
+# has_line LINE: true once this run's error output holds LINE; otherwise prints the
+# lines it has that say the browser is not available.
+has_line() {
+  grep -qxF "$1" <(tail -n +"$from" "$LQ_RUN_DIR/app.log") ||
+    { printf 'no line [%s]: %s' "$1" "$(tail -n +"$from" "$LQ_RUN_DIR/app.log" | grep -F "$NOT_AVAILABLE")"; return 1; }
+}
+
+# note_shown NAME: takes the shot NAME of the tool, true when its browser area shows the
+# note (lq_browser_note_shown).
+note_shown() {
+  lq_window_shot "$TITLE" "$1" >/dev/null
+  lq_browser_note_shown "$1" "$TITLE" 超文本浏览框1
+}
+
 # config_sections: the section names of config.ini (GBK), one a line.
 config_sections() {
   iconv -f GBK -t UTF-8 "$LQ_RUN_DIR/config.ini" | tr -d '\r' | sed -n 's/^\[\(.*\)\]$/\1/p'
@@ -59,17 +73,13 @@ for entry in "${cases[@]}"; do
   lq_click_control "$LQ_MAIN_TITLE" 实用工具
   lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_刷流量
   lq_wait_window "$TITLE" 30 >/dev/null || lq_fail "$name: the page-visit tool did not open"
-  sleep 8
-  lq_alive || lq_fail "$name: the program ended: $(tail -n 5 "$LQ_RUN_DIR/app.log")"
-  for window in "$LQ_MAIN_TITLE" "$LQ_FOOTER_TITLE" "$TITLE"; do
-    [ -n "$(lq_window_id "$window")" ] || lq_fail "$name: the window '$window' is gone"
-  done
-  lq_mouse_away
-  lq_window_shot "$TITLE" "$name"
-  lq_expect_browser_note "$name" "$TITLE" 超文本浏览框1
-  grep -qxF "$expected" <(tail -n +"$from" "$LQ_RUN_DIR/app.log") ||
-    lq_fail "$name: no line [$expected] on the error output: $(tail -n +"$from" "$LQ_RUN_DIR/app.log" | grep -F "$NOT_AVAILABLE")"
+  opened=$(lq_now)
+  # The line and the note, as the program gives them in its own time.
+  lq_wait_until "$LQ_ENGINE_TIMEOUT" "$name: the error output" has_line "$expected"
   lq_log "ok: $expected"
+  lq_mouse_away
+  lq_wait_until 20 "$name: the note" note_shown "$name"
+  lq_log "ok: $name: the browser area shows the note"
 
   # 开始 with no address: its message, closed by Return.
   lq_click_control "$TITLE" 按钮_开始
@@ -77,6 +87,14 @@ for entry in "${cases[@]}"; do
   lq_focus "信息："
   lq_key Return
   lq_wait_window_gone "信息：" 5 || lq_fail "$name: the message did not close on Return"
+
+  # 8 s after the tool opened, the program and its three windows are still there.
+  lq_sleep_until $((opened + 8000000))
+  lq_alive || lq_fail "$name: the program ended: $(tail -n 5 "$LQ_RUN_DIR/app.log")"
+  for window in "$LQ_MAIN_TITLE" "$LQ_FOOTER_TITLE" "$TITLE"; do
+    [ -n "$(lq_window_id "$window")" ] || lq_fail "$name: the window '$window' is gone"
+  done
+  lq_log "ok: $name: 8 s after the tool opened, the program and its windows are there"
 
   # The footer's close caption button, then the tool as a window manager closes it:
   # each writes its section.
