@@ -442,13 +442,6 @@ lq_colour_count() {
   awk -v c="${2^^}" '$2 == c { n = $1 } END { print n + 0 }' <<<"$1"
 }
 
-# lq_control_pixels SHOT TITLE CONTROL COLOUR: how many pixels of the control's rectangle
-# in SHOT, a shot of the window titled TITLE (lq_window_shot), have exactly COLOUR
-# (#RRGGBB).
-lq_control_pixels() {
-  lq_colour_count "$(lq_control_colours "$1" "$2" "$3")" "$4"
-}
-
 # lq_browser_note_shown NAME TITLE CONTROL: true when the shot NAME (lq_window_shot) of
 # the window titled TITLE shows, in its browser control CONTROL, the note that no page
 # can show there: the note's 1-pixel frame (the skin's #E6D3CB) all round the control,

@@ -1,40 +1,66 @@
 # The page-visit tool when its web engine's page process goes: the browser area shows
-# its note instead of a blank area, the error output says so once however many visits
-# follow, the visits go on counting to the congratulation, and a page that loads again
-# brings the pages back.
+# its note instead of a blank area, the error output says so once per loss however many
+# visits follow, the visits go on counting to the congratulation, and a page that loads
+# again brings the pages back.
 #
 # First run, as root: the helper answers for its version but ends at once as a page
-# process, so no page process ever starts. (With Chromium's sandbox on, for any other
-# user, the engine itself ends the program when that helper fails to start as its
-# zygote, before any page, where the program cannot see it; a helper that fails even
-# for its version is refused before the engine starts, see
-# test_traffic_tool_engine_missing.sh.) Second run: the page process is killed (SIGKILL)
-# between two visits.
+# process, so no page process ever starts (or the program's trial of the engine ends
+# already). (With Chromium's sandbox on, for any other user, the engine itself ends the
+# program when that helper fails to start as its zygote, before any page, where the
+# program cannot see it; a helper that fails even for its version is refused before the
+# engine starts, see test_traffic_tool_engine_missing.sh.) Second run: the page process
+# is killed (SIGKILL), killed again once the pages are back, and then crashes (SIGSEGV),
+# each time while 停止 holds the visits, so that no visit brings the page back before
+# the note is seen; 继续 goes on with the next visit.
 
 TITLE="爆刷流量工具"
 NOT_AVAILABLE="lanque-assistant: the embedded browser is not available:"
+KILLED="$NOT_AVAILABLE its page process was killed (exit code 9)"
+CRASHED="$NOT_AVAILABLE its page process crashed (exit code 11)"
 
-# expect_area NAME WHAT: a shot of the tool whose browser area shows WHAT: "note", or
-# "page", the page's own colour filling more than half of it and no note.
+# area_shows NAME WHAT: takes the shot NAME of the tool and is true when its browser
+# area shows WHAT: "note", or "page", the page's own colour filling more than half of it
+# and no note; otherwise prints what it shows.
 PAGE_COLOUR="#E8F1FB"
-expect_area() {
-  local shot page
-  lq_mouse_away
-  lq_window_shot "$TITLE" "$1"
+area_shows() {
+  local colours page frame
+  lq_window_shot "$TITLE" "$1" >/dev/null
   if [ "$2" = note ]; then
-    lq_expect_browser_note "$1" "$TITLE" 超文本浏览框1
+    lq_browser_note_shown "$1" "$TITLE" 超文本浏览框1
     return
   fi
-  shot=$(lq_shot_path "$1")
-  page=$(lq_control_pixels "$shot" "$TITLE" 超文本浏览框1 "$PAGE_COLOUR")
-  [ "$page" -gt $((736 * 390 / 2)) ] || lq_fail "$1: the page fills $page pixels of the browser area"
-  lq_log "ok: $1: the page fills $page pixels of the browser area"
-  lq_expect_eq 0 "$(lq_control_pixels "$shot" "$TITLE" 超文本浏览框1 "#E6D3CB")" "$1: pixels of the note's frame"
+  colours=$(lq_control_colours "$(lq_shot_path "$1")" "$TITLE" 超文本浏览框1)
+  page=$(lq_colour_count "$colours" "$PAGE_COLOUR")
+  [ "$page" -gt $((736 * 390 / 2)) ] || { echo "$1: the page fills $page pixels of the browser area"; return 1; }
+  frame=$(lq_colour_count "$colours" "#E6D3CB")
+  [ "$frame" -eq 0 ] || { echo "$1: $frame pixels of the note's frame in the browser area"; return 1; }
+}
+
+# wait_area NAME WHAT: waits until the browser area shows WHAT (as area_shows), as the
+# program shows it in its own time; the pointer stays off the window meanwhile.
+wait_area() {
+  lq_mouse_away
+  lq_wait_until 20 "$1: the browser area showing the $2" area_shows "$1" "$2"
+  lq_log "ok: $1: the browser area shows the $2"
 }
 
 # not_available_lines: the lines of this run that say the browser is not available.
 not_available_lines() {
   tail -n +"$from" "$LQ_RUN_DIR/app.log" | grep -F "$NOT_AVAILABLE" || true
+}
+
+# has_lines COUNT: true once this run's output holds COUNT such lines.
+has_lines() {
+  [ "$(not_available_lines | wc -l)" -ge "$1" ] || { echo "got [$(not_available_lines)]"; return 1; }
+}
+
+# expect_lines LINE...: waits for as many lines as given, then this run's lines must be
+# exactly those.
+expect_lines() {
+  local expected
+  lq_wait_until 20 "$# lines on the error output" has_lines $#
+  expected=$(printf '%s\n' "$@")
+  lq_expect_eq "$expected" "$(not_available_lines)" "the error output's lines that the browser is not available"
 }
 
 # set_box CONTROL TEXT: replaces the text of an edit box of the tool.
@@ -77,10 +103,13 @@ close_all() {
   lq_expect_eq 0 "$LQ_EXIT_CODE" "exit code"
 }
 
+# The page starts a worker (from a blob, so that the request log holds the visits only):
+# it runs as a thread of the page process that shows the page, which tells that process.
 PAGES="$LQ_RUN_DIR/pages"
 LOG="$LQ_RUN_DIR/requests.log"
 mkdir -p "$PAGES"
-printf '<!DOCTYPE html><html><head><title>p1</title></head><body style="background:%s"><h1>Page 1</h1></body></html>\n' \
+printf '<!DOCTYPE html><html><head><title>p1</title></head><body style="background:%s"><h1>Page 1</h1>
+<script>new Worker(URL.createObjectURL(new Blob(["setInterval(function () {}, 1000);"])));</script></body></html>\n' \
   "$PAGE_COLOUR" >"$PAGES/p1.html"
 BASE="127.0.0.1:$(lq_serve "$PAGES" "$LOG")"
 
@@ -92,17 +121,25 @@ if [ "$(id -u)" -eq 0 ]; then
   chmod +x "$helper"
   export QTWEBENGINEPROCESS_PATH="$helper"
   open_tool
-  sleep 3
+  # The engine finds that its page process cannot start; or, as the helper's end races
+  # with the engine's start of it, the engine already ends on Chromium's own check
+  # (SIGTRAP) where the program tries it in a separate process, and the browser is not
+  # made.
+  no_page="$NOT_AVAILABLE its page process could not start or ran out of memory (exit code 1002)"
+  trial_trap="$NOT_AVAILABLE the web engine ended with signal 5 (SIGTRAP) when it was tried in a separate process"
+  lq_wait_until "$LQ_ENGINE_TIMEOUT" "a line on the error output" has_lines 1
+  expected=$(not_available_lines)
+  [ "$expected" = "$no_page" ] || [ "$expected" = "$trial_trap" ] ||
+    lq_fail "the error output: expected [$no_page] or [$trial_trap], got [$expected]"
+  lq_log "ok: the error output: $expected"
+  wait_area no-page-process note
   lq_alive || lq_fail "the program ended: $(tail -n 5 "$LQ_RUN_DIR/app.log")"
-  expect_area no-page-process note
-  expected="$NOT_AVAILABLE its page process could not start or ran out of memory (exit code 1002)"
-  lq_expect_eq "$expected" "$(not_available_lines)" "the error output"
 
   # Three visits at 60 a minute: each load fails again, the count goes on to the end.
   visits "$BASE/p1.html" 3 60
   congratulated
   lq_alive || lq_fail "the program ended during the visits"
-  expect_area visits-without-page-process note
+  wait_area visits-without-page-process note
   lq_expect_eq "$expected" "$(not_available_lines)" "the error output after three visits"
   close_all
   unset QTWEBENGINEPROCESS_PATH
@@ -110,35 +147,73 @@ else
   lq_log "not root: the helper that cannot be a page process is left out (the sandboxed engine ends the program)"
 fi
 
-# ---- The page process killed between visits ----
-# page_process: the newest web engine process of the program that a web engine process
-# started (the zygote starts the page processes).
+# ---- The page process killed, killed again, then crashing ----
+# page_process: the page process that shows the page. A zygote's page processes keep its
+# command line, and the newest of them need not show the page (a spare one, or one of a
+# page left), so neither tells it; the page's worker does: it runs as a thread named
+# "DedicatedWorker" in that process alone.
 page_process() {
-  ps -eo pid=,ppid=,comm= --sort=start_time | awk -v app="$LQ_APP_PID" '
-    BEGIN { ours[app] = 1 }
-    $2 in ours { ours[$1] = 1; if ($3 == "QtWebEngineProc") { if ($2 in engine) last = $1; engine[$1] = 1 } }
-    END { if (last) print last; else exit 1 }'
+  local pid found=()
+  for pid in $(lq_engine_processes); do
+    if grep -qs '^DedicatedWorker' /proc/"$pid"/task/*/comm; then found+=("$pid"); fi
+  done
+  [ ${#found[@]} -eq 1 ] || { echo "engine processes with the page's worker: [${found[*]}]"; return 1; }
+  echo "${found[0]}"
 }
 
+# lose_page NAME SIGNAL: with the visits held, the page shows; its page process gets
+# SIGNAL, and the area shows the note (shot NAME).
+lose_page() {
+  local pid
+  wait_area "before-$1" page
+  pid=$(lq_wait_until 20 "the page process that shows the page" page_process) || exit 1
+  kill -s "$2" "$pid"
+  lq_log "page process $pid sent SIG$2"
+  wait_area "$1" note
+  lq_alive || lq_fail "$1: the program ended with its page process"
+}
+
+# resume COUNT: 继续 (开始's caption after 停止): the next visit, the COUNT-th, comes a
+# period later and loads the page again; 停止 holds the visits after it.
+resume() {
+  lq_click_control "$TITLE" 按钮_开始
+  lq_wait_requests "$LOG" "$1" 20
+  lq_click_control "$TITLE" 按钮_停止
+  lq_expect_eq "$1" "$(wc -l <"$LOG")" "visits before 停止 held them"
+}
+
+# No core file for the crash: its end is told all the same.
+ulimit -c 0
 open_tool
+# The browser is there once the program's web engine runs (after its trial).
+lq_wait_until "$LQ_ENGINE_TIMEOUT" "the program's web engine" lq_engine_started
+lq_sync
 : >"$LOG"
-# Three visits at 12 a minute, one each 5 s.
-visits "$BASE/p1.html" 3 12
-lq_wait_requests "$LOG" 1
-sleep 1.5
-expect_area page-shown page
-pid=$(page_process) || lq_fail "no page process"
-kill -KILL "$pid"
-lq_log "page process $pid killed"
-sleep 1.5
-lq_alive || lq_fail "the program ended with its page process"
-expect_area page-process-killed note
-lq_expect_eq "$NOT_AVAILABLE its page process was killed (exit code 9)" "$(not_available_lines)" "the error output"
-lq_wait_requests "$LOG" 2
-sleep 1.5
-expect_area next-visit page
+# Six visits at 12 a minute, one each 5 s: 停止 holds them after the first.
+visits "$BASE/p1.html" 6 12
+lq_wait_requests "$LOG" 1 20
+lq_click_control "$TITLE" 按钮_停止
+lq_expect_eq 1 "$(wc -l <"$LOG")" "visits before 停止 held them"
+
+lose_page page-process-killed KILL
+expect_lines "$KILLED"
+
+# The pages back on the next visit; a second loss is told again, on a line of its own.
+resume 2
+lose_page page-process-killed-again KILL
+expect_lines "$KILLED" "$KILLED"
+
+# A crash is told as a crash.
+resume 3
+lose_page page-process-crashed SEGV
+expect_lines "$KILLED" "$KILLED" "$CRASHED"
+
+# The rest at 60 a minute: the pages back, the count to the congratulation.
+set_box 编辑框7 60
+lq_click_control "$TITLE" 按钮_开始
 congratulated
-lq_expect_eq "/p1.html,/p1.html,/p1.html" "$(lq_requests "$LOG")" "pages visited"
-lq_expect_eq "$NOT_AVAILABLE its page process was killed (exit code 9)" "$(not_available_lines)" \
+wait_area after-the-visits page
+lq_expect_eq "/p1.html,/p1.html,/p1.html,/p1.html,/p1.html,/p1.html" "$(lq_requests "$LOG")" "pages visited"
+lq_expect_eq "$(printf '%s\n' "$KILLED" "$KILLED" "$CRASHED")" "$(not_available_lines)" \
   "the error output after the visits"
 close_all
