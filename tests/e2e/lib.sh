@@ -362,10 +362,12 @@ lq_clipboard() {
   timeout 5 xclip -o -selection clipboard 2>/dev/null
 }
 
-# lq_clipboard_is TEXT: true when the clipboard holds TEXT; otherwise prints what it holds.
+# lq_clipboard_is TEXT: true when the clipboard holds exactly TEXT (its line breaks at
+# the end too); otherwise prints what it holds.
 lq_clipboard_is() {
   local got
-  got=$(lq_clipboard) || true
+  got=$(lq_clipboard && echo .) || true
+  got=${got%.}
   [ "$got" = "$1" ] || { printf 'the clipboard holds [%s]' "$got"; return 1; }
 }
 
