@@ -24,13 +24,19 @@ public:
     // shows it in place of its pages while its page process has ended or cannot start,
     // until a page loads again; when no browser is made, it stays the host's.
     virtual QWidget* createBrowser(QWidget* parent, QWidget* note) = 0;
+    // Readies the window of `area`, before it is first shown, for a browser that
+    // createBrowser makes in `area` later: the engine's views draw with OpenGL, and a
+    // window shown without it would be made anew when one comes (losing the keyboard
+    // focus and, under a window manager, its place).
+    virtual void prepareWindow(QWidget* area) = 0;
     // Starts loading an http or https address in a widget of createBrowser and
     // returns at once, also while the previous page is still loading.
     virtual void navigate(QWidget* browser, const QUrl& url) = 0;
     // Starts the web engine as createBrowser does, loads a small page from memory and
     // then a loopback address that refuses the connection (the engine's error page),
-    // and returns 0 once both loads have ended. Only for a process of its own, made to
-    // try the engine: an engine that is damaged inside ends the process instead.
+    // and returns 0 once both have shown, kEngineShowedNoPage when its page process did
+    // not start or ended. Only for a process of its own, made to try the engine: an
+    // engine that is damaged inside ends the process instead.
     virtual int tryEngine() = 0;
 };
 
@@ -49,10 +55,13 @@ BrowserProvider* LoadBrowserPlugin(QString* why);
 // nothing returns to the plugin.
 void SetBrowserProviderForTests(BrowserProvider* provider);
 
+// tryEngine's answer for an engine that started but showed no page.
+inline constexpr int kEngineShowedNoPage = 3;
+
 // The plugin's file, in the executable's folder.
 inline constexpr char kBrowserPluginFile[] = "lanque-browser.so";
 
 }  // namespace platform::qt
 
-#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/4"
+#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/5"
 Q_DECLARE_INTERFACE(platform::qt::BrowserProvider, LQ_BROWSER_PROVIDER_IID)

@@ -23,10 +23,12 @@ BrowserSlot::BrowserSlot(QWidget* parent)
 
     // The web engine comes with the first browser control, from the plugin.
     QString why;
-    if (!LoadBrowserProvider(&why)) {
+    BrowserProvider* provider = LoadBrowserProvider(&why);
+    if (!provider) {
         showNote(why);
         return;
     }
+    provider->prepareWindow(this);
     WhenWebEngineTried(this, [this](const QString& failure) { tried(failure); });
 }
 

@@ -33,6 +33,21 @@ TrialCommand& CommandForTests()
 
 QString Tried(const QString& what) { return what + QStringLiteral(" when it was tried in a separate process"); }
 
+// What the trial process's end says of the engine: nothing when it went through.
+QString Verdict(int code, QProcess::ExitStatus status)
+{
+    // On a crash, Qt keeps the signal's number as the exit code.
+    if (status == QProcess::CrashExit) {
+        const char* name = sigabbrev_np(code);
+        return Tried(QStringLiteral("the web engine ended with signal %1%2")
+                         .arg(code)
+                         .arg(name ? QStringLiteral(" (SIG%1)").arg(QString::fromLatin1(name)) : QString()));
+    }
+    if (code == kEngineShowedNoPage)
+        return Tried(QStringLiteral("the web engine showed no page (its page process did not start or ended)"));
+    return code == 0 ? QString() : Tried(QStringLiteral("the web engine ended with exit code %1").arg(code));
+}
+
 // The run's one trial: started by the first browser, its verdict kept for the rest of
 // the run. A child of the application object, so that a trial still running when the
 // run ends is ended with it.
@@ -77,18 +92,8 @@ private:
             setpgid(0, 0);
             prctl(PR_SET_PDEATHSIG, SIGKILL);
         });
-        connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-            // On a crash, Qt keeps the signal's number as the exit code.
-            if (status == QProcess::CrashExit) {
-                const char* name = sigabbrev_np(code);
-                decide(Tried(QStringLiteral("the web engine ended with signal %1%2")
-                                 .arg(code)
-                                 .arg(name ? QStringLiteral(" (SIG%1)").arg(QString::fromLatin1(name)) : QString())));
-            } else {
-                decide(code == 0 ? QString()
-                                 : Tried(QStringLiteral("the web engine ended with exit code %1").arg(code)));
-            }
-        });
+        connect(&process_, &QProcess::finished, this,
+                [this](int code, QProcess::ExitStatus status) { decide(Verdict(code, status)); });
         connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart) {
                 decide(

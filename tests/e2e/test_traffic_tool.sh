@@ -16,12 +16,18 @@ RATE_BOX=编辑框7
 
 # open_tool: 实用工具 shows page 2, with the 刷流量工具 button; the tool's browser is
 # there once the program's web engine runs (after its trial, for the first browser).
+# The browser's coming leaves the window as it was: the same X window, with the
+# keyboard focus where the user put it (the first address box, clicked at once).
 open_tool() {
+  local id
   lq_click_control "$LQ_MAIN_TITLE" 实用工具
   lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_刷流量
-  lq_wait_window "$TITLE" 30 >/dev/null || lq_fail "the page-visit tool did not open"
+  id=$(lq_wait_window "$TITLE" 30) || lq_fail "the page-visit tool did not open"
+  lq_click_control "$TITLE" "$(address_box 1)"
   lq_wait_until "$LQ_ENGINE_TIMEOUT" "the program's web engine" lq_engine_started
   lq_sync
+  lq_expect_eq "$id" "$(lq_window_id "$TITLE")" "the tool's window once its browser is there"
+  lq_expect_eq "$id" "$(xdotool getwindowfocus)" "the window with the keyboard focus once the browser is there"
 }
 
 # set_box CONTROL TEXT: replaces the text of an edit box of the tool.

@@ -4,11 +4,11 @@
 # again brings the pages back.
 #
 # First run, as root: the helper answers for its version but ends at once as a page
-# process, so no page process ever starts (or the program's trial of the engine ends
-# already). (With Chromium's sandbox on, for any other user, the engine itself ends the
-# program when that helper fails to start as its zygote, before any page, where the
-# program cannot see it; a helper that fails even for its version is refused before the
-# engine starts, see test_traffic_tool_engine_missing.sh.) Second run: the page process
+# process, so the program's trial of the engine in a separate process shows no page (or
+# ends there on Chromium's own check), and the program makes no browser. (A helper that
+# fails even for its version is refused before the engine starts, see
+# test_traffic_tool_engine_missing.sh; with Chromium's sandbox on, for any other user,
+# the trial ends in other ways, which this script does not list.) Second run: the page process
 # is killed (SIGKILL), killed again once the pages are back, and then crashes (SIGSEGV),
 # each time while 停止 holds the visits, so that no visit brings the page back before
 # the note is seen; 继续 goes on with the next visit.
@@ -121,11 +121,11 @@ if [ "$(id -u)" -eq 0 ]; then
   chmod +x "$helper"
   export QTWEBENGINEPROCESS_PATH="$helper"
   open_tool
-  # The engine finds that its page process cannot start; or, as the helper's end races
-  # with the engine's start of it, the engine already ends on Chromium's own check
-  # (SIGTRAP) where the program tries it in a separate process, and the browser is not
-  # made.
-  no_page="$NOT_AVAILABLE its page process could not start or ran out of memory (exit code 1002)"
+  # The program's trial of the engine in a separate process finds that its page
+  # process cannot start; or, as the helper's end races with the engine's start of it,
+  # the engine there ends on Chromium's own check (SIGTRAP). Either way the program
+  # makes no browser, and so runs no engine that could end it the same way.
+  no_page="$NOT_AVAILABLE the web engine showed no page (its page process did not start or ended) when it was tried in a separate process"
   trial_trap="$NOT_AVAILABLE the web engine ended with signal 5 (SIGTRAP) when it was tried in a separate process"
   lq_wait_until "$LQ_ENGINE_TIMEOUT" "a line on the error output" has_lines 1
   expected=$(not_available_lines)
@@ -144,7 +144,7 @@ if [ "$(id -u)" -eq 0 ]; then
   close_all
   unset QTWEBENGINEPROCESS_PATH
 else
-  lq_log "not root: the helper that cannot be a page process is left out (the sandboxed engine ends the program)"
+  lq_log "not root: the helper that cannot be a page process is left out"
 fi
 
 # ---- The page process killed, killed again, then crashing ----

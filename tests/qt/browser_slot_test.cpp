@@ -51,6 +51,7 @@ public:
         ++made;
         return new QWidget(parent);
     }
+    void prepareWindow(QWidget*) override {}
     void navigate(QWidget*, const QUrl& url) override { loaded.push_back(url.toString().toStdString()); }
     int tryEngine() override { return 0; }
 
@@ -140,7 +141,10 @@ const FailedTrial kFailedTrials[] = {
      "the web engine ended with signal 11 (SIGSEGV) when it was tried in a separate process"},
     {"StopsOnATrap", "kill -TRAP $$", 30s,
      "the web engine ended with signal 5 (SIGTRAP) when it was tried in a separate process"},
-    {"EndsWithAnError", "exit 3", 30s, "the web engine ended with exit code 3 when it was tried in a separate process"},
+    {"EndsWithAnError", "exit 7", 30s, "the web engine ended with exit code 7 when it was tried in a separate process"},
+    {"ShowsNoPage", "exit 3", 30s,
+     "the web engine showed no page (its page process did not start or ended) when it was tried in a separate "
+     "process"},
     {"DoesNotEnd", "sleep 600", 300ms,
      "the web engine did not end within 0.3 s when it was tried in a separate process"},
 };

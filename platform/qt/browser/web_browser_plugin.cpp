@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QList>
+#include <QOpenGLWidget>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QUrl>
@@ -253,6 +254,12 @@ public:
         return area;
     }
 
+    void prepareWindow(QWidget* area) override
+    {
+        // A hidden OpenGL widget is enough for the window to be made for OpenGL.
+        (new QOpenGLWidget(area))->hide();
+    }
+
     void navigate(QWidget* browser, const QUrl& url) override
     {
         if (auto* area = qobject_cast<BrowserArea*>(browser); area && IsWebAddress(url))
@@ -269,21 +276,28 @@ public:
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(320, 240);
         auto* view = new QWebEngineView(&window);
-        view->setPage(new QWebEnginePage(Engine(), view));
+        auto* page = new QWebEnginePage(Engine(), view);
+        view->setPage(page);
         view->resize(window.size());
         window.show();
 
+        // An engine whose page process cannot start or ends shows no page: a sound one
+        // shows the page from memory, and its error page for the refused address.
         QEventLoop loop;
         int loads = 0;
-        QObject::connect(view->page(), &QWebEnginePage::loadFinished, &loop, [&] {
-            if (++loads == 1)
+        bool shown = true;
+        QObject::connect(page, &QWebEnginePage::renderProcessTerminated, &loop, [&] { shown = false; });
+        QObject::connect(page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+            if (++loads == 1) {
+                shown = shown && ok;
                 view->load(refusing.url());
-            else
+            } else {
                 loop.quit();
+            }
         });
         view->setHtml(QStringLiteral("<!DOCTYPE html><html><body><p>.</p></body></html>"));
         loop.exec();
-        return 0;
+        return shown && page->renderProcessPid() != 0 ? 0 : platform::qt::kEngineShowedNoPage;
     }
 };
 
