@@ -73,7 +73,11 @@ lq_sync() {
 }
 
 # lq_start [args...]: starts the program in the run folder and waits for the main window.
+# Its output goes to app.log after that of the programs started before it.
+LQ_OUTPUT_FROM=1
 lq_start() {
+  : >>"$LQ_RUN_DIR/app.log"
+  LQ_OUTPUT_FROM=$(($(wc -l <"$LQ_RUN_DIR/app.log") + 1))
   "$LQ_BIN" "$@" >>"$LQ_RUN_DIR/app.log" 2>&1 &
   LQ_APP_PID=$!
   echo "$LQ_APP_PID" >>"$LQ_RUN_DIR/app.pids"
@@ -442,6 +446,25 @@ lq_control_colours() {
 # counts of COLOUR (#RRGGBB).
 lq_colour_count() {
   awk -v c="${2^^}" '$2 == c { n = $1 } END { print n + 0 }' <<<"$1"
+}
+
+# lq_output: what the program last started (lq_start) has written to its output.
+lq_output() {
+  tail -n +"$LQ_OUTPUT_FROM" "$LQ_RUN_DIR/app.log"
+}
+
+# lq_output_has LINE: true once the program's output (lq_output) holds the line LINE;
+# otherwise prints that output.
+lq_output_has() {
+  grep -qxF "$1" <(lq_output) || { printf 'no line [%s] in: %s' "$1" "$(lq_output)"; return 1; }
+}
+
+# lq_shows_browser_note NAME TITLE CONTROL: takes the shot NAME of the window titled
+# TITLE (lq_window_shot) and is true when its browser control CONTROL shows the note
+# (lq_browser_note_shown); otherwise prints what the shot shows.
+lq_shows_browser_note() {
+  lq_window_shot "$2" "$1" >/dev/null
+  lq_browser_note_shown "$@"
 }
 
 # lq_browser_note_shown NAME TITLE CONTROL: true when the shot NAME (lq_window_shot) of

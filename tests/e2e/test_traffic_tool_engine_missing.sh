@@ -34,20 +34,6 @@ cases=(
   "plugin-file||$NOT_AVAILABLE $LQ_RUN_DIR/lanque-browser.so: no such file"
 )
 
-# has_line LINE: true once this run's error output holds LINE; otherwise prints the
-# lines it has that say the browser is not available.
-has_line() {
-  grep -qxF "$1" <(tail -n +"$from" "$LQ_RUN_DIR/app.log") ||
-    { printf 'no line [%s]: %s' "$1" "$(tail -n +"$from" "$LQ_RUN_DIR/app.log" | grep -F "$NOT_AVAILABLE")"; return 1; }
-}
-
-# note_shown NAME: takes the shot NAME of the tool, true when its browser area shows the
-# note (lq_browser_note_shown).
-note_shown() {
-  lq_window_shot "$TITLE" "$1" >/dev/null
-  lq_browser_note_shown "$1" "$TITLE" 超文本浏览框1
-}
-
 # config_sections: the section names of config.ini (GBK), one a line.
 config_sections() {
   iconv -f GBK -t UTF-8 "$LQ_RUN_DIR/config.ini" | tr -d '\r' | sed -n 's/^\[\(.*\)\]$/\1/p'
@@ -62,9 +48,6 @@ for entry in "${cases[@]}"; do
   else
     mv "$LQ_RUN_DIR/lanque-browser.so" "$LQ_RUN_DIR/lanque-browser.so.away"
   fi
-  # This run's output: the log's lines from here on.
-  : >>"$LQ_RUN_DIR/app.log"
-  from=$(($(wc -l <"$LQ_RUN_DIR/app.log") + 1))
 
   lq_start
   # 店铺尾页模块 on page 1, then 实用工具 (page 2) and its 刷流量工具 button.
@@ -75,10 +58,10 @@ for entry in "${cases[@]}"; do
   lq_wait_window "$TITLE" 30 >/dev/null || lq_fail "$name: the page-visit tool did not open"
   opened=$(lq_now)
   # The line and the note, as the program gives them in its own time.
-  lq_wait_until "$LQ_ENGINE_TIMEOUT" "$name: the error output" has_line "$expected"
+  lq_wait_until "$LQ_ENGINE_TIMEOUT" "$name: the error output" lq_output_has "$expected"
   lq_log "ok: $expected"
   lq_mouse_away
-  lq_wait_until 20 "$name: the note" note_shown "$name"
+  lq_wait_until 20 "$name: the note" lq_shows_browser_note "$name" "$TITLE" 超文本浏览框1
   lq_log "ok: $name: the browser area shows the note"
 
   # 开始 with no address: its message, closed by Return.

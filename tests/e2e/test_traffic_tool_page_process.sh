@@ -46,7 +46,7 @@ wait_area() {
 
 # not_available_lines: the lines of this run that say the browser is not available.
 not_available_lines() {
-  tail -n +"$from" "$LQ_RUN_DIR/app.log" | grep -F "$NOT_AVAILABLE" || true
+  lq_output | grep -F "$NOT_AVAILABLE" || true
 }
 
 # has_lines COUNT: true once this run's output holds COUNT such lines.
@@ -88,8 +88,6 @@ congratulated() {
 
 # open_tool and close_all: one run of the program.
 open_tool() {
-  : >>"$LQ_RUN_DIR/app.log"
-  from=$(($(wc -l <"$LQ_RUN_DIR/app.log") + 1))
   lq_start
   lq_click_control "$LQ_MAIN_TITLE" 实用工具
   lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_刷流量

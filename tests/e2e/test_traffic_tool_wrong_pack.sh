@@ -85,8 +85,6 @@ for folder in "$changed" "$mixed"; do
   export QTWEBENGINE_RESOURCES_PATH="$folder"
   rm -f "$LQ_RUN_DIR/config.ini"
   : >"$LOG"
-  : >>"$LQ_RUN_DIR/app.log"
-  from=$(($(wc -l <"$LQ_RUN_DIR/app.log") + 1))
 
   lq_start
   lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX__店铺尾页模块
@@ -101,25 +99,20 @@ for folder in "$changed" "$mixed"; do
   set_box "$TITLE" 编辑框7 60
   lq_click_control "$TITLE" 按钮_开始
 
-  # The trial's verdict, in its own time (it is allowed a minute).
-  for ((i = 0; i < 900; i++)); do
-    grep -qF "the embedded browser is not available" <(tail -n +"$from" "$LQ_RUN_DIR/app.log") && break
-    lq_alive || break
-    sleep 0.1
-  done
-  lq_alive || lq_fail "$name: the program ended: $(tail -n 5 "$LQ_RUN_DIR/app.log")"
+  # The trial's verdict, in its own time, then the visits' end.
+  lq_wait_until "$LQ_ENGINE_TIMEOUT" "$name: the error output" lq_output_has "$EXPECTED"
   lq_wait_window "信息：" 30 >/dev/null || lq_fail "$name: no congratulation after the visits"
   lq_focus "信息："
   lq_key Return
   lq_wait_window_gone "信息：" 5 || lq_fail "$name: the congratulation did not close on Return"
 
+  lq_alive || lq_fail "$name: the program ended: $(tail -n 5 "$LQ_RUN_DIR/app.log")"
   for window in "$LQ_MAIN_TITLE" "$LQ_FOOTER_TITLE" "$TITLE"; do
     [ -n "$(lq_window_id "$window")" ] || lq_fail "$name: the window '$window' is gone"
   done
   lq_mouse_away
-  lq_window_shot "$TITLE" "$name"
-  lq_expect_browser_note "$name" "$TITLE" 超文本浏览框1
-  lq_expect_eq "$EXPECTED" "$(tail -n +"$from" "$LQ_RUN_DIR/app.log" | grep -F "the embedded browser is not available")" \
+  lq_wait_until 20 "$name: the note" lq_shows_browser_note "$name" "$TITLE" 超文本浏览框1
+  lq_expect_eq "$EXPECTED" "$(lq_output | grep -F "the embedded browser is not available")" \
     "$name: the error output"
   lq_expect_eq "" "$(lq_requests "$LOG")" "$name: pages asked for"
 
