@@ -13,7 +13,7 @@
 #include "platform/qt/window_view.h"
 #include "platform/resources.h"
 #include "platform/runtime.h"
-#include "shell/globals.h"
+#include "tests/qt/qt_host_fixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,14 +76,12 @@ std::string ProgramLines(const std::string& output)
     return lines;
 }
 
-class BrowserSlotTest : public ::testing::Test {
+class BrowserSlotTest : public QtHostTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        ResetRuntimeForTests();
-        RuntimeStartup(host_);
-        InitGlobals();
+        QtHostTest::SetUp();
         AddResource("test/browser_probe.json", R"({
  "window": "BrowserProbeWindow", "width": 400, "height": 300,
  "controls": [
@@ -95,11 +93,9 @@ protected:
     }
     void TearDown() override
     {
-        ResetRuntimeForTests();
-        FreeGlobals();
+        QtHostTest::TearDown();
         qt::SetBrowserProviderForTests(nullptr);
         qt::SetWebEngineTrialForTests({}, {}, qt::kWebEngineTrialLimit);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The trial process: a shell running `script`, each run noted in the file runs.
@@ -124,9 +120,25 @@ protected:
     }
     static bool Decided(qt::BrowserSlot* slot) { return slot->browser() || slot->currentWidget() == slot->note(); }
 
+    // Opens the window with its two browsers.
+    void Open()
+    {
+        LoadWindow(BrowserProbeWindow);
+        first_ = Slot("超文本浏览框1");
+        second_ = Slot("超文本浏览框2");
+        ASSERT_TRUE(first_ && second_);
+    }
+    // Waits until both browsers have the verdict; false when it does not come.
+    bool WaitForVerdict()
+    {
+        return QTest::qWaitFor([&] { return Decided(first_) && Decided(second_); }, 60000);
+    }
+
+    qt::BrowserSlot* first_ = nullptr;
+    qt::BrowserSlot* second_ = nullptr;
+
     QTemporaryDir dir_;
     StandInProvider provider_;
-    qt::QtHost host_;
 };
 
 struct FailedTrial {
@@ -160,17 +172,14 @@ TEST_P(FailedTrials, LeaveTheNoteAndOneLineABrowser)
     const FailedTrial& c = GetParam();
     TrialRuns(QString::fromUtf8(c.script), c.limit);
     testing::internal::CaptureStderr();
-    LoadWindow(BrowserProbeWindow);
-    qt::BrowserSlot* first = Slot("超文本浏览框1");
-    qt::BrowserSlot* second = Slot("超文本浏览框2");
-    ASSERT_TRUE(first && second);
-    EXPECT_FALSE(Decided(first));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_FALSE(Decided(first_));
     BrowserNavigate(Unit(BrowserProbeWindow, "超文本浏览框1"), "http://127.0.0.1:1/a");
-    const bool decided = QTest::qWaitFor([&] { return Decided(first) && Decided(second); }, 60000);
+    const bool decided = WaitForVerdict();
     const std::string output = ProgramLines(testing::internal::GetCapturedStderr());
     ASSERT_TRUE(decided);
 
-    for (qt::BrowserSlot* slot : {first, second}) {
+    for (qt::BrowserSlot* slot : {first_, second_}) {
         EXPECT_EQ(slot->currentWidget(), slot->note());
         EXPECT_EQ(slot->browser(), nullptr);
     }
@@ -198,21 +207,18 @@ TEST_F(BrowserSlotTest, ATrialThatPassesBringsTheBrowsersAndThePageAskedForMeanw
 {
     TrialRuns(QStringLiteral("exit 0"));
     testing::internal::CaptureStderr();
-    LoadWindow(BrowserProbeWindow);
-    qt::BrowserSlot* first = Slot("超文本浏览框1");
-    qt::BrowserSlot* second = Slot("超文本浏览框2");
-    ASSERT_TRUE(first && second);
-    EXPECT_FALSE(Decided(first));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_FALSE(Decided(first_));
     BrowserNavigate(Unit(BrowserProbeWindow, "超文本浏览框1"), "http://127.0.0.1:1/first");
     BrowserNavigate(Unit(BrowserProbeWindow, "超文本浏览框1"), "127.0.0.1:1/latest");
     EXPECT_TRUE(provider_.loaded.empty());
-    const bool decided = QTest::qWaitFor([&] { return Decided(first) && Decided(second); }, 60000);
+    const bool decided = WaitForVerdict();
     const std::string output = ProgramLines(testing::internal::GetCapturedStderr());
     ASSERT_TRUE(decided);
 
     EXPECT_EQ(output, "");
     EXPECT_EQ(provider_.made, 2);
-    for (qt::BrowserSlot* slot : {first, second}) {
+    for (qt::BrowserSlot* slot : {first_, second_}) {
         ASSERT_TRUE(slot->browser());
         EXPECT_EQ(slot->currentWidget(), slot->browser());
         EXPECT_EQ(slot->browser()->parent(), slot);
@@ -236,11 +242,9 @@ TEST_F(BrowserSlotTest, ATrialThatDoesNotEndGoesWithTheProcessesItStarted)
     const QString pidFile = dir_.filePath(QStringLiteral("grandchild"));
     TrialRuns(QStringLiteral("sleep 600 & echo $! >'%1'; wait").arg(pidFile), 500ms);
     testing::internal::CaptureStderr();
-    LoadWindow(BrowserProbeWindow);
-    qt::BrowserSlot* slot = Slot("超文本浏览框1");
-    ASSERT_TRUE(slot);
-    const bool decided = QTest::qWaitFor([&] { return Decided(slot); }, 60000);
-    ProgramLines(testing::internal::GetCapturedStderr());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const bool decided = WaitForVerdict();
+    testing::internal::GetCapturedStderr();
     ASSERT_TRUE(decided);
     QFile file(pidFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -264,13 +268,11 @@ TEST_F(BrowserSlotTest, ATrialProcessThatCannotStartLeavesTheNote)
     const QString missing = dir_.filePath(QStringLiteral("no-such-program"));
     qt::SetWebEngineTrialForTests(missing, {}, 30s);
     testing::internal::CaptureStderr();
-    LoadWindow(BrowserProbeWindow);
-    qt::BrowserSlot* slot = Slot("超文本浏览框1");
-    ASSERT_TRUE(slot);
-    const bool decided = QTest::qWaitFor([&] { return Decided(slot) && Decided(Slot("超文本浏览框2")); }, 60000);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const bool decided = WaitForVerdict();
     const std::string output = ProgramLines(testing::internal::GetCapturedStderr());
     ASSERT_TRUE(decided);
-    EXPECT_EQ(slot->currentWidget(), slot->note());
+    EXPECT_EQ(first_->currentWidget(), first_->note());
     const std::string line = kNotAvailable + std::string("the web engine could not be tried in a separate process: ") +
                              missing.toStdString() + " could not be started\n";
     EXPECT_EQ(output, line + line);

@@ -10,6 +10,7 @@
 #include "platform/resources.h"
 #include "platform/runtime.h"
 #include "shell/globals.h"
+#include "tests/qt/qt_host_fixture.h"
 #include "tests/support/test_host.h"
 
 #include <QApplication>
@@ -97,13 +98,11 @@ void ReleaseTheButton()
                         QEvent::MouseButtonRelease, {}, 0);
 }
 
-class ControlDragTest : public ::testing::Test {
+class ControlDragTest : public QtHostTest {
 protected:
     void SetUp() override
     {
-        ResetRuntimeForTests();
-        RuntimeStartup(host_);
-        InitGlobals();
+        QtHostTest::SetUp();
         seen.clear();
         AddResource("test/drag_probe.json", R"({
  "window": "DragProbeWindow", "width": 300, "height": 200,
@@ -118,9 +117,7 @@ protected:
     {
         scope_.reset();
         ReleaseTheButton();
-        ResetRuntimeForTests();
-        FreeGlobals();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QtHostTest::TearDown();
     }
 
     // Opens a window and waits until it can take input.
@@ -141,7 +138,6 @@ protected:
     // one; never after the test.
     void During(std::function<void()> step) { QTimer::singleShot(0, scope_.get(), std::move(step)); }
 
-    qt::QtHost host_;
     std::unique_ptr<QObject> scope_ = std::make_unique<QObject>();
 };
 

@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/runtime.h"
 #include "shell/globals.h"
+#include "tests/qt/qt_host_fixture.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -30,13 +31,11 @@ std::vector<HandlerBinding> EditProbeHandlers() { return {}; }
 
 const WindowClass EditProbeWindow{"EditProbeWindow", "test/edit_probe.json", EditProbeHandlers};
 
-class WindowViewTest : public ::testing::Test {
+class WindowViewTest : public QtHostTest {
 protected:
     void SetUp() override
     {
-        ResetRuntimeForTests();
-        RuntimeStartup(host_);
-        InitGlobals();
+        QtHostTest::SetUp();
         AddResource("test/edit_probe.json", R"({
  "window": "EditProbeWindow", "width": 300, "height": 100,
  "controls": [
@@ -45,19 +44,10 @@ protected:
  ]
 })");
     }
-    void TearDown() override
-    {
-        ResetRuntimeForTests();
-        FreeGlobals();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     QLineEdit* Edit(qt::WindowView* view, const char* name)
     {
         return qobject_cast<QLineEdit*>(view->widgetOf(Unit(EditProbeWindow, name).component));
     }
-
-    qt::QtHost host_;
 };
 
 TEST_F(WindowViewTest, AProgramWrittenTextShowsFromItsStartUnlessTheUserIsTyping)
