@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 
+#include <optional>
+
 namespace platform::qt {
 
 namespace {
@@ -13,6 +15,13 @@ BrowserProvider*& ProviderForTests()
 {
     static BrowserProvider* provider = nullptr;
     return provider;
+}
+
+// The provider's answer whether browsers can be made, asked once.
+std::optional<QString>& Unavailable()
+{
+    static std::optional<QString> why;
+    return why;
 }
 
 }  // namespace
@@ -50,23 +59,23 @@ BrowserProvider* LoadBrowserPlugin(QString* why)
 
 BrowserProvider* LoadBrowserProvider(QString* why)
 {
-    static bool asked = false;
-    static QString failure;
-    BrowserProvider* provider = LoadBrowserPlugin(&failure);
-    if (provider && provider == ProviderForTests()) {
-        failure = provider->whyUnavailable();
-    } else if (provider && !asked) {
-        asked = true;
-        failure = provider->whyUnavailable();
-    }
-    if (!failure.isEmpty()) {
+    BrowserProvider* provider = LoadBrowserPlugin(why);
+    if (!provider)
+        return nullptr;
+    if (!Unavailable())
+        Unavailable() = provider->whyUnavailable();
+    if (!Unavailable()->isEmpty()) {
         if (why)
-            *why = failure;
+            *why = *Unavailable();
         return nullptr;
     }
     return provider;
 }
 
-void SetBrowserProviderForTests(BrowserProvider* provider) { ProviderForTests() = provider; }
+void SetBrowserProviderForTests(BrowserProvider* provider)
+{
+    ProviderForTests() = provider;
+    Unavailable().reset();
+}
 
 }  // namespace platform::qt

@@ -51,8 +51,8 @@ BrowserProvider* LoadBrowserProvider(QString* why);
 // and then `why` says why.
 BrowserProvider* LoadBrowserPlugin(QString* why);
 
-// For tests: a provider used in place of the plugin's, its answers taken as they come;
-// nothing returns to the plugin.
+// For tests: a provider used in place of the plugin's, asked anew whether browsers can
+// be made; nothing returns to the plugin.
 void SetBrowserProviderForTests(BrowserProvider* provider);
 
 // tryEngine's answer for an engine that started but showed no page.

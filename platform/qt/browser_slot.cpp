@@ -37,8 +37,8 @@ void BrowserSlot::navigate(const QUrl& url)
     if (browser_) {
         if (BrowserProvider* provider = LoadBrowserProvider(nullptr))
             provider->navigate(browser_, url);
-    } else if (waiting_) {
-        pending_ = url;
+    } else if (currentWidget() != note_) {
+        pending_ = url;  // the trial still runs
     }
 }
 
@@ -54,7 +54,6 @@ void BrowserSlot::tried(const QString& failure)
         showNote(QStringLiteral("the browser plugin made no browser"));
         return;
     }
-    waiting_ = false;
     browser_->setObjectName(QStringLiteral("lqBrowser"));
     addWidget(browser_);
     setCurrentWidget(browser_);
@@ -64,7 +63,6 @@ void BrowserSlot::tried(const QString& failure)
 
 void BrowserSlot::showNote(const QString& why)
 {
-    waiting_ = false;
     pending_.clear();
     addWidget(note_);
     setCurrentWidget(note_);

@@ -31,7 +31,6 @@ private:
 
     QLabel* note_;
     QWidget* browser_ = nullptr;
-    bool waiting_ = true;
     QUrl pending_;
 };
 

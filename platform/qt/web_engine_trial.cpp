@@ -68,7 +68,7 @@ public:
             return;
         }
         waiting_.push_back({context, std::move(decided)});
-        if (process_.state() == QProcess::NotRunning && !started_)
+        if (!started_)
             start();
     }
 
@@ -155,6 +155,7 @@ QPointer<Trial>& RunTrial()
 
 int RunWebEngineTrial()
 {
+    // A plugin that the program loaded and its trial cannot: told by the exit code.
     BrowserProvider* provider = LoadBrowserPlugin(nullptr);
     return provider ? provider->tryEngine() : 2;
 }

@@ -527,7 +527,7 @@ lq_engine_processes() {
 
 # lq_engine_started: true once the program's own web engine runs (lq_engine_processes);
 # otherwise says it does not. The program starts it once its trial of the engine has
-# passed, with the first browser; the browser's window loses the keyboard focus then.
+# passed, with the first browser.
 lq_engine_started() {
   [ -n "$(lq_engine_processes)" ] || { echo "the program runs no web engine process of its own"; return 1; }
 }
