@@ -681,6 +681,13 @@ Model* Current(const std::string& native)
     return g_cache.get();
 }
 
+// The folder of a file's path: "." for a bare name, "/" for a file of the root.
+std::string FolderOf(const std::string& native)
+{
+    const std::size_t slash = native.rfind('/');
+    return slash == kNone ? "." : slash == 0 ? "/" : native.substr(0, slash);
+}
+
 // How long a change waits for the lock that another run of the program holds.
 std::chrono::milliseconds g_lockWait{3000};
 // Tests make every lock fail with this error, as a file system without locks does.
@@ -728,9 +735,7 @@ private:
 
 std::optional<FolderLock> FolderLock::Take(const std::string& native, const FolderLock* held)
 {
-    const std::size_t slash = native.rfind('/');
-    const std::string folder = slash == kNone ? "." : slash == 0 ? "/" : native.substr(0, slash);
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(FolderOf(native).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return FolderLock();
     struct stat mine {
@@ -788,10 +793,27 @@ struct Target {
     std::unique_ptr<Model> model;
 };
 
+// The system's rule for links in shared folders (fs.protected_symlinks), kept whatever
+// this machine's setting: in a folder that is sticky and writable by all, as /tmp, a
+// link `st` is followed only when it is this process's user's (the effective one, which
+// the system checks) or the folder owner's, so that no other user's link there leads a
+// run to a file of that user's choosing.
+bool MayFollow(const std::string& link, const struct stat& st)
+{
+    if (st.st_uid == ::geteuid())
+        return true;
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+        return false;
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kShared) != kShared || folder.st_uid == st.st_uid;
+}
+
 // The file a save of `native` replaces: `native` itself, or where its chain of symbolic
 // links ends, so that the save goes through the links and they stay. A link to a
 // missing file gives that file, which the save creates when its folder exists. None
-// for a chain that does not end (a loop) or a link that cannot be read.
+// for a chain that does not end (a loop), a link that cannot be read, and a link that
+// MayFollow refuses, as opening the path would.
 std::optional<std::string> LinkTarget(std::string native)
 {
     // As many links as the system follows in one path.
@@ -800,6 +822,8 @@ std::optional<std::string> LinkTarget(std::string native)
         struct stat st {};
         if (::lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return native;  // a missing or unreadable one is for the save to find out
+        if (!MayFollow(native, st))
+            return std::nullopt;
         char to[PATH_MAX];
         const ssize_t n = ::readlink(native.c_str(), to, sizeof to);
         if (n <= 0 || static_cast<std::size_t>(n) == sizeof to)

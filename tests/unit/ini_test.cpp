@@ -1768,6 +1768,79 @@ TEST_F(IniTest, ASaveGoesThroughASymbolicLink)
     EXPECT_EQ(ReadIniValue(path_, "s", "k"), "22");
 }
 
+// In a folder that is sticky and writable by all, as /tmp, a link is followed only when
+// it is this process's user's or the folder owner's, as the system's rule for such
+// folders has it whatever this machine's setting: a run as root does not save through a
+// link that another user planted there to a file only root may write. Elsewhere, and for
+// those two users, links are saved through.
+TEST_F(IniTest, ALinkOfAnotherUserInASharedFolderIsFollowedOnlyWhereTheSystemWould)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a link another user's";
+    const fs::path shared = dir_ / "shared";
+    const fs::path secret = dir_ / "secret";
+    const std::string before = "[s]\r\nk=root only\r\n";
+    struct Case {
+        const char* name;
+        mode_t folderMode;  // of the shared folder
+        uid_t folderOwner;
+        uid_t linkOwner;  // of shared/config.ini, a link to secret/real.ini
+        bool chain;       // saved as dir_/config.ini, root's link to shared/config.ini
+        bool saved;
+    };
+    const std::vector<Case> cases = {
+        {"planted_by_another_user", 01777, 0, kNobody, false, false},
+        {"planted_as_the_second_link_of_a_chain", 01777, 0, kNobody, true, false},
+        {"of_this_processs_user", 01777, 0, 0, false, true},
+        {"of_the_folders_owner", 01777, 1000, 1000, false, true},
+        {"in_a_sticky_folder_not_writable_by_all", 01775, 0, kNobody, false, true},
+        {"in_a_folder_writable_by_all_not_sticky", 0777, 0, kNobody, false, true},
+    };
+    auto names = [](const fs::path& folder) {
+        std::vector<std::string> out;
+        for (const auto& entry : fs::directory_iterator(folder))
+            out.push_back(entry.path().filename());
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(shared);
+        fs::remove_all(secret);
+        fs::remove(file_);
+        ASSERT_TRUE(fs::create_directory(shared));
+        ASSERT_TRUE(fs::create_directory(secret));
+        ASSERT_EQ(::chmod(secret.c_str(), 0700), 0);
+        std::ofstream(secret / "real.ini", std::ios::binary) << before;
+        ASSERT_EQ(::chmod((secret / "real.ini").c_str(), 0600), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        fs::create_symlink(secret / "real.ini", shared / "config.ini");
+        ASSERT_EQ(::lchown((shared / "config.ini").c_str(), c.linkOwner, c.linkOwner), 0);
+        std::string path = dir_.string() + "\\shared\\config.ini";
+        if (c.chain) {
+            fs::create_symlink("shared/config.ini", file_);
+            path = path_;
+        }
+        const bool saved = WriteIniValue(path, "s", "k", "2");
+        bool batched = false;
+        {
+            platform::IniWriteBatch batch(path);
+            batched = WriteIniValue(path, "s", "n", "3");
+        }
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(batched, c.saved);
+        std::ifstream in(secret / "real.ini", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.saved ? "[s]\r\nk=2\r\nn=3\r\n" : before);
+        // The link stays, and no temporary file is left beside it or the file.
+        struct stat st {};
+        ASSERT_EQ(::lstat((shared / "config.ini").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(st.st_uid, c.linkOwner);
+        EXPECT_EQ(names(shared), kOnlyTheFile);
+        EXPECT_EQ(names(secret), std::vector<std::string>{"real.ini"});
+    }
+}
+
 // A lookup in a file read in pieces (larger than a file kept whole) reads a section at
 // its first need, checking that the file is still the one it split. When another program
 // changed it, the lookup splits it anew; when it changes before every such read, one
