@@ -894,7 +894,8 @@ bool WriteAll(int fd, std::string_view bytes)
 
 // Gives a new file the old one's owner and group where this process may (root: both;
 // others: a group they belong to; otherwise it stays theirs), then its permission bits.
-// The bits come last: a change of owner clears the set-user and set-group bits.
+// The bits come last: a change of owner clears the set-user and set-group bits. A group
+// that cannot be kept gets no bits: its users were not let in before.
 bool TakeOwnership(int fd, const Target& target)
 {
     if (!target.signature)
@@ -902,13 +903,14 @@ bool TakeOwnership(int fd, const Target& target)
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         return false;
-    if (st.st_uid != target.owner || st.st_gid != target.group) {
+    bool groupKept = st.st_gid == target.group;
+    if (st.st_uid != target.owner || !groupKept) {
         if (::geteuid() == 0)
-            (void)::fchown(fd, target.owner, target.group);
-        else if (st.st_gid != target.group)
-            (void)::fchown(fd, static_cast<uid_t>(-1), target.group);
+            groupKept = ::fchown(fd, target.owner, target.group) == 0 || groupKept;
+        else if (!groupKept)
+            groupKept = ::fchown(fd, static_cast<uid_t>(-1), target.group) == 0;
     }
-    return ::fchmod(fd, target.mode) == 0;
+    return ::fchmod(fd, groupKept ? target.mode : target.mode & ~mode_t{070}) == 0;
 }
 
 // True when the file is still the one the target read (or still missing for a new one).

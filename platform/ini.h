@@ -54,19 +54,21 @@ TextValue ReadIniValue(std::string_view file, std::string_view section, std::str
 // lines end in "\r\n". A missing file is created. The new content goes to a temporary
 // file in the same folder, flushed to disk and renamed over the old file, so a failed
 // write leaves the old file whole. The new file keeps the old one's permission bits,
-// and its owner and group where the process may set them (a run as root sets both); the
-// temporary file is never open to more users than the old file. A file that is a
-// symbolic link (or a chain of them) is saved through it: the file the chain ends at is
-// replaced in its own folder, under that folder's lock, and the links stay; a link to a
-// missing file creates that file when its folder exists. A link is followed only where
-// the system's rule for shared folders would follow it, whatever this machine's
-// setting: in a folder that is sticky and writable by all (as /tmp), only a link of
-// this process's user or of the folder's owner; through another, the change answers
-// false and writes nothing. False, without a message, when the file has no write
-// permission, is a folder or cannot be written, is a chain of links that never ends (a
-// loop), and for an empty section or key name or one that would not read back (a line
-// break in it, "=" in the key or "[" leading it, "]" in the section or a first byte of
-// a two-byte character ending it, which would take the closing "]" for its second).
+// and its owner and group where the process may set them (a run as root sets both);
+// when its group cannot be kept, it has no permission bits for the group it gets
+// instead. The temporary file is never open to more users than the old file. A file
+// that is a symbolic link (or a chain of them) is saved through it: the file the chain
+// ends at is replaced in its own folder, under that folder's lock, and the links stay;
+// a link to a missing file creates that file when its folder exists. A link is followed
+// only where the system's rule for shared folders would follow it, whatever this
+// machine's setting: in a folder that is sticky and writable by all (as /tmp), only a
+// link of this process's user or of the folder's owner; through another, the change
+// answers false and writes nothing. False, without a message, when the file has no
+// write permission, is a folder or cannot be written, is a chain of links that never
+// ends (a loop), and for an empty section or key name or one that would not read back
+// (a line break in it, "=" in the key or "[" leading it, "]" in the section or a first
+// byte of a two-byte character ending it, which would take the closing "]" for its
+// second).
 bool WriteIniValue(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
 
 // True when the section holds the key, even with an empty value.

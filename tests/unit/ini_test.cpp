@@ -1465,41 +1465,62 @@ TEST_F(IniTest, TheTemporaryFileIsOpenToNoMoreUsersThanTheOldFile)
     }
 }
 
-// A user who is not root saves a file of theirs: it keeps a group the user belongs to;
-// of a group the user is not in, it becomes the user's own group (only root may give a
-// file to a group it is not in).
+// A user who is not root saves a file of theirs: it keeps a group the user belongs to,
+// or that the folder gives new files (set-group-ID); else it gets the user's group or
+// the folder's (only root may give a file to a group it is not in), and no permission
+// bits for that group, which the old file did not let in: those of the owner and of
+// others stay. The temporary file has no group bits while it is written.
 TEST_F(IniTest, ASaveByAUserWhoIsNotRootKeepsTheFilesGroupWhereItMay)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can make a file another user's and run as that user";
-    ASSERT_EQ(::chown(dir_.c_str(), kNobody, kNobody), 0);
+    constexpr gid_t kAdm = 4;
+    constexpr gid_t kStaff = 50;
     struct Case {
         const char* name;
-        gid_t group;
+        gid_t folderGroup;  // of dir_, which is nobody's
+        mode_t folderMode;
+        gid_t group;  // of the file, which is nobody's
+        mode_t mode;
         gid_t after;
+        mode_t afterMode;
     };
-    for (const Case& c :
-         {Case{"a_group_of_the_user", kUsers, kUsers}, Case{"a_group_the_user_is_not_in", 0, kNobody}}) {
+    const std::vector<Case> cases = {
+        {"a_group_of_the_user", kNobody, 0700, kUsers, 0660, kUsers, 0660},
+        {"a_group_the_user_is_not_in", kNobody, 0700, 0, 0660, kNobody, 0600},
+        {"set_group_id_folder_of_another_group", kAdm, 02700, kStaff, 0640, kAdm, 0600},
+        {"set_group_id_folder_of_another_group_others_bits_stay", kAdm, 02700, kStaff, 0664, kAdm, 0604},
+        {"set_group_id_folder_of_the_files_group", kStaff, 02700, kStaff, 0640, kStaff, 0640},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chown(dir_.c_str(), kNobody, c.folderGroup), 0);
+        ASSERT_EQ(::chmod(dir_.c_str(), c.folderMode), 0);
         Reset("[s]\r\nk=1\r\n");
         ASSERT_EQ(::chown(file_.c_str(), kNobody, c.group), 0);
-        ASSERT_EQ(::chmod(file_.c_str(), 0660), 0);
+        ASSERT_EQ(::chmod(file_.c_str(), c.mode), 0);
         OtherProcess user([&] {
             if (!BecomeNobody(kUsers))
                 return 2;
+            int groupBits = 0;
+            const TemporaryFileHook hook([&](const std::string& temp) {
+                struct stat st {};
+                if (::lstat(temp.c_str(), &st) != 0 || (st.st_mode & 070) != 0)
+                    groupBits = 4;
+            });
             bool saved = WriteIniValue(path_, "s", "k", "2");
             {
                 platform::IniWriteBatch batch(path_);
                 saved = WriteIniValue(path_, "s", "n", "3") && saved;
             }
-            return saved ? 0 : 1;
+            return (saved ? 0 : 1) | groupBits;
         });
         EXPECT_EQ(user.ExitCode(), 0);
         struct stat st {};
         ASSERT_EQ(::stat(file_.c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, kNobody);
         EXPECT_EQ(st.st_gid, c.after);
-        EXPECT_EQ(st.st_mode & 07777, 0660u);
+        EXPECT_EQ(st.st_mode & 07777, c.afterMode);
         EXPECT_EQ(OnDisk(), "[s]\r\nk=2\r\nn=3\r\n");
         EXPECT_EQ(FolderNames(), kOnlyTheFile);
     }
