@@ -927,28 +927,47 @@ enum class Replaced { Done, Failed, Changed };
 // Tests look at the temporary file here: written, not yet the old file's owner's.
 std::function<void(const std::string&)> g_temporaryFileHook;
 
-// Writes a temporary file beside the target, flushes it to disk and renames it over
-// the target, so the target is either the old file or the new one, never a part. The
-// temporary file is no more open than the old file from its creation on: only its
-// owner may read it until it has the old file's owner, group and bits. Changed when
-// the file is no longer the one read: nothing is renamed then.
-Replaced ReplaceFile(const Target& target, std::string_view content)
+// Makes a new temporary file beside the target, ".name.pid-count", open for writing; -1
+// when it cannot be made. It is no more open than the old file from its creation on:
+// only its owner may read it until it has the old file's owner, group and bits.
+int MakeTemporaryFile(const Target& target, std::string& temp)
 {
     static std::atomic<unsigned> counter{0};
-    std::size_t slash = target.native.rfind('/');
-    std::size_t nameStart = slash == kNone ? 0 : slash + 1;
-    std::string folder = target.native.substr(0, nameStart);
-    std::string temp;
+    const std::size_t slash = target.native.rfind('/');
+    const std::size_t nameStart = slash == kNone ? 0 : slash + 1;
     // A new settings file gets 0644 as the umask allows.
     const mode_t createMode = target.signature ? (target.mode & 0600) : 0644;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "." + target.native.substr(nameStart) + "." + std::to_string(::getpid()) + "-" +
-               std::to_string(counter++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, createMode);
-        if (fd < 0 && errno != EEXIST)
-            return Replaced::Failed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = target.native.substr(0, nameStart) + "." + target.native.substr(nameStart) + "." +
+               std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, createMode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
+    return -1;
+}
+
+// True when a save of the target could make its temporary file: one is made and removed
+// at once, so that a batch finds out at its start what its write would meet (a folder
+// that may not be written or is missing, a name too long).
+bool CanMakeTemporaryFile(const Target& target)
+{
+    std::string temp;
+    const int fd = MakeTemporaryFile(target, temp);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return true;
+}
+
+// Writes a temporary file beside the target, flushes it to disk and renames it over
+// the target, so the target is either the old file or the new one, never a part.
+// Changed when the file is no longer the one read: nothing is renamed then.
+Replaced ReplaceFile(const Target& target, std::string_view content)
+{
+    std::string temp;
+    const int fd = MakeTemporaryFile(target, temp);
     if (fd < 0)
         return Replaced::Failed;
     bool ok = WriteAll(fd, content);
@@ -964,7 +983,7 @@ Replaced ReplaceFile(const Target& target, std::string_view content)
         return ok && !unchanged ? Replaced::Changed : Replaced::Failed;
     }
     // Make the rename itself durable; the file is in place whatever this gives.
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(FolderOf(target.native).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -1143,6 +1162,9 @@ IniWriteBatch::IniWriteBatch(std::string_view file)
         batch->lock = FolderLock::Take(*real, nullptr);
         if (batch->lock)
             batch->target = OpenTarget(*real);
+        // What the write would meet before its content, its changes meet now.
+        if (batch->target && !CanMakeTemporaryFile(*batch->target))
+            batch->target.reset();
     }
     g_batch = std::move(batch);
 }

@@ -1689,24 +1689,19 @@ TEST_F(IniTest, ASaveGoesThroughASymbolicLink)
         const char* name;
         std::vector<std::pair<std::string, std::string>> links;  // a link (from dir_) and what it names
         std::optional<std::string> target;  // the file the chain ends at (from dir_); none: not saved
-        bool batchAnswer;                   // a batch answers before it writes: true for a chain that ends
     };
     const std::vector<Case> cases = {
-        {"relative_in_the_same_folder", {{"config.ini", "real.ini"}}, "real.ini", true},
-        {"absolute_into_another_folder",
-         {{"config.ini", (elsewhere / "real.ini").string()}},
-         "elsewhere/real.ini",
-         true},
+        {"relative_in_the_same_folder", {{"config.ini", "real.ini"}}, "real.ini"},
+        {"absolute_into_another_folder", {{"config.ini", (elsewhere / "real.ini").string()}}, "elsewhere/real.ini"},
         // The second link's name is found from its own folder.
         {"chain_through_another_folder",
          {{"config.ini", "elsewhere/hop.ini"}, {"elsewhere/hop.ini", "real.ini"}},
-         "elsewhere/real.ini",
-         true},
-        {"up_and_down_again", {{"config.ini", "elsewhere/../elsewhere/real.ini"}}, "elsewhere/real.ini", true},
-        {"to_a_missing_file", {{"config.ini", "elsewhere/new.ini"}}, "elsewhere/new.ini", true},
-        {"to_a_missing_folder", {{"config.ini", "missing/new.ini"}}, std::nullopt, true},
-        {"loop", {{"config.ini", "a.ini"}, {"a.ini", "config.ini"}}, std::nullopt, false},
-        {"to_itself", {{"config.ini", "config.ini"}}, std::nullopt, false},
+         "elsewhere/real.ini"},
+        {"up_and_down_again", {{"config.ini", "elsewhere/../elsewhere/real.ini"}}, "elsewhere/real.ini"},
+        {"to_a_missing_file", {{"config.ini", "elsewhere/new.ini"}}, "elsewhere/new.ini"},
+        {"to_a_missing_folder", {{"config.ini", "missing/new.ini"}}, std::nullopt},
+        {"loop", {{"config.ini", "a.ini"}, {"a.ini", "config.ini"}}, std::nullopt},
+        {"to_itself", {{"config.ini", "config.ini"}}, std::nullopt},
     };
     auto read = [](const fs::path& p) -> std::optional<std::string> {
         if (!fs::exists(p))
@@ -1740,7 +1735,7 @@ TEST_F(IniTest, ASaveGoesThroughASymbolicLink)
             EXPECT_EQ(fs::read_symlink(dir_ / link), to);
         }
         EXPECT_EQ(saved, c.target.has_value());
-        EXPECT_EQ(batched, c.batchAnswer);
+        EXPECT_EQ(batched, c.target.has_value());
         if (c.target) {
             names.insert(*c.target);
             EXPECT_EQ(read(dir_ / *c.target), "[s]\r\nk=2\r\nn=3\r\n");
@@ -1787,6 +1782,66 @@ TEST_F(IniTest, ASaveGoesThroughASymbolicLink)
     EXPECT_EQ(ReadIniValue(path_, "s", "k"), "free");
     std::ofstream(elsewhere / "real.ini", std::ios::binary) << "[s]\r\nk=22\r\n";
     EXPECT_EQ(ReadIniValue(path_, "s", "k"), "22");
+}
+
+// A batch answers as the same changes without a batch: what a save finds out before it
+// writes, the batch finds out when it starts, and its changes answer false. Nothing is
+// written, and no file is left beside the file.
+TEST_F(IniTest, ABatchRefusesWhatASaveWithoutABatchRefuses)
+{
+    const std::string before = "[s]\r\nk=1\r\n";
+    // 250 bytes: a name for a file, but too long (over 255) with the temporary file's "."
+    // before it and its "." and process number after it.
+    const std::string longName = std::string(246, 'n') + ".ini";
+    struct Case {
+        const char* name;
+        std::string file;                   // in dir_
+        std::optional<std::string> linkTo;  // the file is a link naming this
+        std::optional<std::string> before;  // the file's content; none: no file
+        bool asNobody;                      // saved by nobody, with dir_ root's 0755 and the file 0666
+    };
+    const std::vector<Case> cases = {
+        {"link_into_a_missing_folder", "config.ini", "missing/new.ini", std::nullopt, false},
+        {"name_too_long_for_the_temporary_file", longName, std::nullopt, before, false},
+        {"new_file_of_a_name_too_long_for_the_temporary_file", longName, std::nullopt, std::nullopt, false},
+        // The last: a run that is not root skips it.
+        {"folder_the_user_may_not_write", "config.ini", std::nullopt, before, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : FolderNames())
+            fs::remove_all(dir_ / name);
+        const fs::path file = dir_ / c.file;
+        const std::string path = dir_.string() + "\\" + c.file;
+        if (c.linkTo)
+            fs::create_symlink(*c.linkTo, file);
+        if (c.before) {
+            std::ofstream(file, std::ios::binary) << *c.before;
+            ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+        }
+        // Bit 1: the change without a batch answered true; 2 and 4: a change in a batch did.
+        auto save = [&] {
+            int answered = WriteIniValue(path, "s", "k", "2") ? 1 : 0;
+            platform::IniWriteBatch batch(path);
+            answered |= WriteIniValue(path, "s", "k", "3") ? 2 : 0;
+            answered |= RemoveIniKey(path, "s", "k") ? 4 : 0;
+            return answered;
+        };
+        if (c.asNobody) {
+            if (::geteuid() != 0)
+                GTEST_SKIP() << "only root can run a save as another user";
+            ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+            OtherProcess user([&] { return BecomeNobody(kNobody) ? save() : 8; });
+            EXPECT_EQ(user.ExitCode(), 0);
+        } else {
+            EXPECT_EQ(save(), 0);
+        }
+        EXPECT_EQ(FolderNames(), c.linkTo || c.before ? std::vector<std::string>{c.file} : std::vector<std::string>{});
+        if (c.before) {
+            std::ifstream in(file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), *c.before);
+        }
+    }
 }
 
 // In a folder that is sticky and writable by all, as /tmp, a link is followed only when
