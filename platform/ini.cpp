@@ -1024,12 +1024,36 @@ bool Finish(Target& target, const std::vector<Change>& changes, bool& answer)
     return false;
 }
 
-// The running batch: the file it holds (as named, a link not followed), how many
-// batches live (those made while it lives join it), and, unless the file must be left
-// alone, the lock of the folder of the file it replaces, the file as read with the
+// What names a file for a batch: the folder where its save replaces it (device and
+// inode) and its name there, found through its links as the save finds them, so that
+// every path of the file (another spelling, a link to it or to its folder) names the
+// same. The folder's entry rather than the file's inode: the file is replaced by each
+// save, ours and maybe another program's, while the batch lives.
+struct FileKey {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string name;
+    bool operator==(const FileKey&) const = default;
+};
+
+// The key of `real`, where a chain of links ends (LinkTarget); none when its folder is
+// missing.
+std::optional<FileKey> KeyOf(const std::string& real)
+{
+    struct stat folder {};
+    if (::stat(FolderOf(real).c_str(), &folder) != 0)
+        return std::nullopt;
+    const std::size_t slash = real.rfind('/');
+    return FileKey{folder.st_dev, folder.st_ino, real.substr(slash == kNone ? 0 : slash + 1)};
+}
+
+// The running batch: the file it holds (as named, and by its key where it has one), how
+// many batches live (those made while it lives join it), and, unless the file must be
+// left alone, the lock of the folder of the file it replaces, the file as read with the
 // changes made so far, and those changes.
 struct Batch {
     std::string native;
+    std::optional<FileKey> key;
     int depth = 1;
     std::optional<FolderLock> lock;
     std::optional<Target> target;
@@ -1040,9 +1064,18 @@ std::unique_ptr<Batch> g_batch;
 // One caller at a time: the kept file and the batch are shared.
 std::mutex g_mutex;
 
+// The running batch when `file` names its file, under whatever path.
 Batch* BatchOf(std::string_view file)
 {
-    return g_batch && g_batch->native == ToNativePath(file) ? g_batch.get() : nullptr;
+    if (!g_batch)
+        return nullptr;
+    const std::string native = ToNativePath(file);
+    if (native == g_batch->native)
+        return g_batch.get();
+    if (!g_batch->key)
+        return nullptr;
+    const std::optional<std::string> real = LinkTarget(native);
+    return real && KeyOf(*real) == g_batch->key ? g_batch.get() : nullptr;
 }
 
 const FolderLock* HeldLock() { return g_batch && g_batch->lock ? &*g_batch->lock : nullptr; }
@@ -1159,6 +1192,7 @@ IniWriteBatch::IniWriteBatch(std::string_view file)
     auto batch = std::make_unique<Batch>();
     batch->native = ToNativePath(file);
     if (const std::optional<std::string> real = LinkTarget(batch->native)) {
+        batch->key = KeyOf(*real);
         batch->lock = FolderLock::Take(*real, nullptr);
         if (batch->lock)
             batch->target = OpenTarget(*real);

@@ -84,19 +84,22 @@ bool RemoveIniKey(std::string_view file, std::string_view section, std::string_v
 // it), with the same rules and answers as without a batch; the batch reads the file
 // once when it starts and writes it once, in the same safe way, when it ends, unless
 // its content came out the same. A save of many keys then costs one read and one flush
-// to disk instead of one a key. The batch holds the folder's lock from its start to its
-// end. When it starts, it finds out what a save finds out before it writes: the lock,
-// where the chain of links ends, whether the file may be written, and whether a
-// temporary file can be made beside it (one is made and removed at once: the folder may
-// be written, exists, and takes the name); where a save would fail there, the batch's
-// changes answer false and nothing is written. Only what the write at its end alone
-// meets (a full disk, or another program's change to the file or its folder meanwhile)
-// can leave a change that answered true unsaved. Batches nest without waiting: a batch
-// made while another lives joins it. When both name the same file, the joining batch's
-// changes go into the first one's copy, and the file is written once, when the last of
-// them ends; another file gets no batch of its own, its changes are written one by one
-// as without a batch (under the lock the living batch holds when the file is in the
-// same folder).
+// to disk instead of one a key. The batch's file is the one its save replaces, however
+// it is named: a change or lookup through any path of it (another spelling, a link to
+// it or to its folder) goes to the batch's copy; a second hard link of the file does
+// not, as a save replaces the file under one name only. The batch holds the folder's
+// lock from its start to its end. When it starts, it finds out what a save finds out
+// before it writes: the lock, where the chain of links ends, whether the file may be
+// written, and whether a temporary file can be made beside it (one is made and removed
+// at once: the folder may be written, exists, and takes the name); where a save would
+// fail there, the batch's changes answer false and nothing is written. Only what the
+// write at its end alone meets (a full disk, or another program's change to the file or
+// its folder meanwhile) can leave a change that answered true unsaved. Batches nest
+// without waiting: a batch made while another lives joins it. When both name the same
+// file, the joining batch's changes go into the first one's copy, and the file is
+// written once, when the last of them ends; another file gets no batch of its own, its
+// changes are written one by one as without a batch (under the lock the living batch
+// holds when the file is in the same folder).
 class IniWriteBatch {
 public:
     explicit IniWriteBatch(std::string_view file);

@@ -1677,6 +1677,64 @@ TEST_F(IniTest, ABatchMadeWhileAnotherLivesJoinsIt)
     }
 }
 
+// A batch's file is the file its save replaces, however it is named: a change or lookup
+// through another path of it (another spelling, a link to it or to its folder) goes to
+// the batch's copy, so the last change stands, every name reads it in and after the
+// batch, and the file is written once. Also for a file the batch makes, and for one that
+// another program's save replaced meanwhile.
+TEST_F(IniTest, EveryNameOfABatchsFileGoesToItsCopy)
+{
+    fs::create_symlink("config.ini", dir_ / "alias.ini");
+    fs::create_symlink(dir_, dir_ / "folder");
+    struct Case {
+        const char* name;
+        std::string other;  // another program path of config.ini
+    };
+    const std::vector<Case> cases = {
+        {"dot_folder", dir_.string() + "\\.\\config.ini"},
+        {"double_separator", dir_.string() + "//config.ini"},
+        {"link_to_the_file", dir_.string() + "\\alias.ini"},
+        {"link_to_the_folder", dir_.string() + "\\folder\\config.ini"},
+    };
+    struct File {
+        const char* name;
+        std::optional<std::string> before;
+        std::optional<std::string> theirs;  // renamed over the file after the batch's first change
+        std::string after;
+        int writes;  // a write that finds the file replaced is made again on the new one
+    };
+    const std::vector<File> files = {
+        {"existing_file", "[s]\r\nk=0\r\n[t]\r\nx=1\r\n", std::nullopt, "[s]\r\nk=2\r\n[t]\r\nx=1\r\n", 1},
+        {"new_file", std::nullopt, std::nullopt, "[s]\r\nk=2\r\n", 1},
+        {"file_replaced_meanwhile", "[s]\r\nk=0\r\n", "[s]\r\nk=0\r\n[u]\r\ny=1\r\n", "[s]\r\nk=2\r\n[u]\r\ny=1\r\n",
+         2},
+    };
+    for (const Case& c : cases) {
+        for (const File& f : files) {
+            SCOPED_TRACE(std::string(c.name) + " / " + f.name);
+            Reset(f.before);
+            int writes = 0;
+            const TemporaryFileHook hook([&](const std::string&) { ++writes; });
+            {
+                platform::IniWriteBatch batch(path_);
+                EXPECT_TRUE(WriteIniValue(path_, "s", "k", "1"));
+                if (f.theirs) {
+                    std::ofstream(dir_ / "theirs.new", std::ios::binary) << *f.theirs;
+                    fs::rename(dir_ / "theirs.new", file_);
+                }
+                EXPECT_TRUE(WriteIniValue(c.other, "s", "k", "2"));
+                EXPECT_EQ(ReadIniValue(path_, "s", "k"), "2");
+                EXPECT_EQ(ReadIniValue(c.other, "s", "k"), "2");
+                EXPECT_EQ(OnDisk(), f.theirs ? f.theirs : f.before);
+            }
+            EXPECT_EQ(OnDisk(), f.after);
+            EXPECT_EQ(ReadIniValue(path_, "s", "k"), "2");
+            EXPECT_EQ(ReadIniValue(c.other, "s", "k"), "2");
+            EXPECT_EQ(writes, f.writes);
+        }
+    }
+}
+
 // A settings file that is a symbolic link, or a chain of them, is saved through it: the
 // file the chain ends at is replaced in its own folder, where its temporary file is
 // made, and every link stays. A link to a missing file creates it; a chain that never
