@@ -1048,9 +1048,9 @@ std::optional<FileKey> KeyOf(const std::string& real)
 }
 
 // The running batch: the file it holds (as named, and by its key where it has one), how
-// many batches live (those made while it lives join it), and, unless the file must be
-// left alone, the lock of the folder of the file it replaces, the file as read with the
-// changes made so far, and those changes.
+// many batches of that file live (those made while it lives join it), and, unless the
+// file must be left alone, the lock of the folder of the file it replaces, the file as
+// read with the changes made so far, and those changes.
 struct Batch {
     std::string native;
     std::optional<FileKey> key;
@@ -1185,10 +1185,15 @@ IniWriteBatch::IniWriteBatch(std::string_view file)
 {
     std::lock_guard lock(g_mutex);
     if (g_batch) {
-        // Joins the living batch rather than wait for the lock that batch holds.
-        ++g_batch->depth;
+        // Joins the living batch rather than wait for the lock that batch holds; only a
+        // batch of the same file keeps that file from being written.
+        if (BatchOf(file)) {
+            ++g_batch->depth;
+            counted_ = true;
+        }
         return;
     }
+    counted_ = true;
     auto batch = std::make_unique<Batch>();
     batch->native = ToNativePath(file);
     if (const std::optional<std::string> real = LinkTarget(batch->native)) {
@@ -1206,7 +1211,7 @@ IniWriteBatch::IniWriteBatch(std::string_view file)
 IniWriteBatch::~IniWriteBatch()
 {
     std::lock_guard lock(g_mutex);
-    if (!g_batch || --g_batch->depth > 0)
+    if (!counted_ || !g_batch || --g_batch->depth > 0)
         return;
     const std::unique_ptr<Batch> batch = std::move(g_batch);
     bool answer = true;

@@ -95,17 +95,21 @@ bool RemoveIniKey(std::string_view file, std::string_view section, std::string_v
 // fail there, the batch's changes answer false and nothing is written. Only what the
 // write at its end alone meets (a full disk, or another program's change to the file or
 // its folder meanwhile) can leave a change that answered true unsaved. Batches nest
-// without waiting: a batch made while another lives joins it. When both name the same
-// file, the joining batch's changes go into the first one's copy, and the file is
-// written once, when the last of them ends; another file gets no batch of its own, its
-// changes are written one by one as without a batch (under the lock the living batch
-// holds when the file is in the same folder).
+// without waiting: a batch made while no other holds a file holds its own, and one made
+// while another holds a file joins that one. Of the same file, its changes go into that
+// batch's copy, and the file is written, and its folder's lock released, when the last
+// batch of that file ends, whatever batches of other files still live. Of another file,
+// it holds none: its changes are written one by one as without a batch (under the lock
+// the holding batch has when the file is in the same folder).
 class IniWriteBatch {
 public:
     explicit IniWriteBatch(std::string_view file);
     ~IniWriteBatch();
     IniWriteBatch(const IniWriteBatch&) = delete;
     IniWriteBatch& operator=(const IniWriteBatch&) = delete;
+
+private:
+    bool counted_ = false;  // it holds its file, or joined the batch holding the same file
 };
 
 // How long a change waits for another run's lock (3 seconds unless a test sets it);

@@ -1677,6 +1677,61 @@ TEST_F(IniTest, ABatchMadeWhileAnotherLivesJoinsIt)
     }
 }
 
+// Batches of two files that end in another order than they began: the first file is
+// written when its own last batch ends, and its folder's lock is free then for another
+// run, while the other file's batch still lives; that one's changes are written one by
+// one all along. Two batches of the first file still write it once, when the later ends.
+TEST_F(IniTest, AFilesBatchEndsWithItsLastBatchWhateverBatchesOfOtherFilesLive)
+{
+    ASSERT_TRUE(fs::create_directory(dir_ / "sub"));
+    struct Case {
+        const char* name;
+        std::string other;  // the program path of the other file
+        fs::path otherFile;
+    };
+    const std::vector<Case> cases = {
+        {"other_file_of_the_folder", dir_.string() + "\\b.ini", dir_ / "b.ini"},
+        {"file_of_another_folder", dir_.string() + "\\sub\\b.ini", dir_ / "sub" / "b.ini"},
+    };
+    auto otherOnDisk = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = "[s]\r\nk=0\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset(before);
+        fs::remove(c.otherFile);
+        int writes = 0;  // of config.ini
+        const TemporaryFileHook hook([&](const std::string& temp) {
+            writes += fs::path(temp).filename().string().rfind(".config.ini.", 0) == 0;
+        });
+        std::optional<platform::IniWriteBatch> first(std::in_place, path_);
+        EXPECT_TRUE(WriteIniValue(path_, "s", "k", "1"));
+        std::optional<platform::IniWriteBatch> other(std::in_place, c.other);
+        std::optional<platform::IniWriteBatch> second(std::in_place, path_);
+        EXPECT_TRUE(WriteIniValue(c.other, "t", "x", "1"));
+        EXPECT_EQ(otherOnDisk(c.otherFile), "[t]\r\nx=1\r\n");
+        first.reset();
+        EXPECT_EQ(OnDisk(), before) << "a batch of the file still lives";
+        EXPECT_TRUE(WriteIniValue(path_, "s", "k", "2"));
+        second.reset();
+        EXPECT_EQ(OnDisk(), "[s]\r\nk=2\r\n");
+        EXPECT_EQ(writes, 1);
+        OtherProcess run([&] {
+            const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1;
+        });
+        EXPECT_EQ(run.ExitCode(), 0) << "the folder's lock is free";
+        EXPECT_TRUE(WriteIniValue(c.other, "t", "x", "2"));
+        EXPECT_EQ(otherOnDisk(c.otherFile), "[t]\r\nx=2\r\n");
+        other.reset();
+        EXPECT_EQ(otherOnDisk(c.otherFile), "[t]\r\nx=2\r\n");
+        EXPECT_EQ(OnDisk(), "[s]\r\nk=2\r\n");
+        EXPECT_EQ(writes, 1);
+    }
+}
+
 // A batch's file is the file its save replaces, however it is named: a change or lookup
 // through another path of it (another spelling, a link to it or to its folder) goes to
 // the batch's copy, so the last change stands, every name reads it in and after the
