@@ -961,6 +961,21 @@ bool CanMakeTemporaryFile(const Target& target)
     return true;
 }
 
+// True when the rename of a save may replace the target, as the system's rule for
+// sticky folders (as /tmp) has it: a file there may be replaced only by its owner, the
+// folder's owner or a process that may act for any owner (root). A new file may be made
+// there by anyone who may write the folder; a folder that cannot be looked at is left
+// for the rename to find out.
+bool MayReplace(const Target& target)
+{
+    const uid_t user = ::geteuid();
+    if (!target.signature || user == 0 || user == target.owner)
+        return true;
+    struct stat folder {};
+    return ::stat(FolderOf(target.native).c_str(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0 ||
+           folder.st_uid == user;
+}
+
 // Writes a temporary file beside the target, flushes it to disk and renames it over
 // the target, so the target is either the old file or the new one, never a part.
 // Changed when the file is no longer the one read: nothing is renamed then.
@@ -1201,8 +1216,9 @@ IniWriteBatch::IniWriteBatch(std::string_view file)
         batch->lock = FolderLock::Take(*real, nullptr);
         if (batch->lock)
             batch->target = OpenTarget(*real);
-        // What the write would meet before its content, its changes meet now.
-        if (batch->target && !CanMakeTemporaryFile(*batch->target))
+        // What the write would meet before its content, and its rename in a sticky
+        // folder, its changes meet now.
+        if (batch->target && (!CanMakeTemporaryFile(*batch->target) || !MayReplace(*batch->target)))
             batch->target.reset();
     }
     g_batch = std::move(batch);

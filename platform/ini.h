@@ -90,17 +90,19 @@ bool RemoveIniKey(std::string_view file, std::string_view section, std::string_v
 // not, as a save replaces the file under one name only. The batch holds the folder's
 // lock from its start to its end. When it starts, it finds out what a save finds out
 // before it writes: the lock, where the chain of links ends, whether the file may be
-// written, and whether a temporary file can be made beside it (one is made and removed
-// at once: the folder may be written, exists, and takes the name); where a save would
-// fail there, the batch's changes answer false and nothing is written. Only what the
-// write at its end alone meets (a full disk, or another program's change to the file or
-// its folder meanwhile) can leave a change that answered true unsaved. Batches nest
-// without waiting: a batch made while no other holds a file holds its own, and one made
-// while another holds a file joins that one. Of the same file, its changes go into that
-// batch's copy, and the file is written, and its folder's lock released, when the last
-// batch of that file ends, whatever batches of other files still live. Of another file,
-// it holds none: its changes are written one by one as without a batch (under the lock
-// the holding batch has when the file is in the same folder).
+// written, whether a temporary file can be made beside it (one is made and removed at
+// once: the folder may be written, exists, and takes the name), and, as the rename
+// would, whether the file may be replaced (in a sticky folder, only by the file's
+// owner, the folder's owner or root); where a save would fail there, the batch's
+// changes answer false and nothing is written. Only what the write at its end alone
+// meets (a full disk, or another program's change to the file or its folder meanwhile)
+// can leave a change that answered true unsaved. Batches nest without waiting: a batch
+// made while no other holds a file holds its own, and one made while another holds a
+// file joins that one. Of the same file, its changes go into that batch's copy, and the
+// file is written, and its folder's lock released, when the last batch of that file
+// ends, whatever batches of other files still live. Of another file, it holds none: its
+// changes are written one by one as without a batch (under the lock the holding batch
+// has when the file is in the same folder).
 class IniWriteBatch {
 public:
     explicit IniWriteBatch(std::string_view file);

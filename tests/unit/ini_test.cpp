@@ -1957,6 +1957,65 @@ TEST_F(IniTest, ABatchRefusesWhatASaveWithoutABatchRefuses)
     }
 }
 
+// In a sticky folder, as /tmp, only the file's owner, the folder's owner and root may
+// replace a file: another user who may write the folder makes the temporary file, but
+// its rename over the file fails, so the change answers false, and a batch finds that
+// out at its start, so its changes answer false too and nothing is written. A new file
+// there is made by any user who may write the folder.
+TEST_F(IniTest, ABatchRefusesAFileASharedFolderKeepsFromBeingReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file another user's and run as another user";
+    const std::string before = "[s]\r\nk=1\r\n";
+    struct Case {
+        const char* name;
+        mode_t folderMode;  // of dir_, whose group is nogroup, nobody's
+        uid_t folderOwner;
+        std::optional<uid_t> fileOwner;  // of config.ini, 0666 and `before`; none: no file
+        uid_t user;                      // who saves: nobody or root
+        int answered;                    // see `save`
+        std::string after;               // the file's content afterwards
+    };
+    const std::vector<Case> cases = {
+        {"another_users_file_in_roots_shared_folder", 01777, 0, 1000, kNobody, 0, before},
+        {"another_users_file_in_a_sticky_folder_the_users_group_may_write", 01770, 0, 1000, kNobody, 0, before},
+        {"the_users_own_file_in_roots_shared_folder", 01777, 0, kNobody, kNobody, 3, "[s]\r\nk=2\r\nn=3\r\n"},
+        {"another_users_file_in_the_users_shared_folder", 01777, kNobody, 1000, kNobody, 3, "[s]\r\nk=2\r\nn=3\r\n"},
+        {"another_users_file_in_a_folder_writable_by_all_not_sticky", 0777, 0, 1000, kNobody, 3,
+         "[s]\r\nk=2\r\nn=3\r\n"},
+        {"another_users_file_in_another_users_shared_folder_saved_by_root", 01777, kNobody, 1000, 0, 3,
+         "[s]\r\nk=2\r\nn=3\r\n"},
+        // The batch makes the file, then the change without a batch finds it the user's.
+        {"a_new_file_in_roots_shared_folder", 01777, 0, std::nullopt, kNobody, 3, "[s]\r\nn=3\r\nk=2\r\n"},
+    };
+    // Bit 2: the change in a batch answered true; bit 1: the change after it without one.
+    auto save = [&] {
+        int answered = 0;
+        {
+            platform::IniWriteBatch batch(path_);
+            answered |= WriteIniValue(path_, "s", "n", "3") ? 2 : 0;
+        }
+        answered |= WriteIniValue(path_, "s", "k", "2") ? 1 : 0;
+        return answered;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : FolderNames())
+            fs::remove_all(dir_ / name);
+        ASSERT_EQ(::chown(dir_.c_str(), c.folderOwner, kNobody), 0);
+        ASSERT_EQ(::chmod(dir_.c_str(), c.folderMode), 0);
+        if (c.fileOwner) {
+            Put(before);
+            ASSERT_EQ(::chown(file_.c_str(), *c.fileOwner, *c.fileOwner), 0);
+            ASSERT_EQ(::chmod(file_.c_str(), 0666), 0);
+        }
+        OtherProcess user([&] { return c.user == 0 || BecomeNobody(kNobody) ? save() : 8; });
+        EXPECT_EQ(user.ExitCode(), c.answered);
+        EXPECT_EQ(OnDisk(), c.after);
+        EXPECT_EQ(FolderNames(), kOnlyTheFile);
+    }
+}
+
 // In a folder that is sticky and writable by all, as /tmp, a link is followed only when
 // it is this process's user's or the folder owner's, as the system's rule for such
 // folders has it whatever this machine's setting: a run as root does not save through a
