@@ -62,6 +62,9 @@ struct ScreenColorPickerGlobals {
 struct TrafficToolGlobals {
     ValueArray<std::int32_t> VisitedBoxTags;  // the filled address boxes
     std::int32_t VisitIndex = 0;
+    // A run whose visit waits for the browser keeps its period (milliseconds) here;
+    // 0: no run waits.
+    std::int64_t WaitingPeriod = 0;
 };
 
 struct ProgramGlobals {

@@ -111,6 +111,15 @@ bool IsHostName(std::string_view s)
     return named;
 }
 
+// The browser control `browser`; another kind of control is a fatal error.
+Control& BrowserOf(ComponentRef browser)
+{
+    Control& c = ControlOf(browser);
+    if (c.def.kind != ControlKind::Browser)
+        RaiseRuntimeError(5, "组件类型与所需类型不符"_gbk);
+    return c;
+}
+
 }  // namespace
 
 std::optional<TextValue> BrowserAddress(std::string_view typed)
@@ -158,11 +167,30 @@ std::optional<TextValue> BrowserAddress(std::string_view typed)
 
 void BrowserNavigate(ComponentRef browser, std::string_view address)
 {
-    Control& c = ControlOf(browser);
-    if (c.def.kind != ControlKind::Browser)
-        RaiseRuntimeError(5, "组件类型与所需类型不符"_gbk);
-    if (auto checked = BrowserAddress(address))
-        CurrentHost().NavigateBrowser(*FindWindow(browser.window), c, *checked);
+    Control& c = BrowserOf(browser);
+    const std::optional<TextValue> checked = BrowserAddress(address);
+    if (checked && CurrentHost().NavigateBrowser(*FindWindow(browser.window), c, *checked))
+        c.browserBusy = true;
+}
+
+bool BrowserIsBusy(ComponentRef browser) { return BrowserOf(browser).browserBusy; }
+
+void BrowserBusy(ComponentRef browser)
+{
+    Window* w = FindWindow(browser.window);
+    if (Control* c = w ? w->Find(browser.component) : nullptr)
+        c->browserBusy = true;
+}
+
+void BrowserReady(ComponentRef browser)
+{
+    Window* w = FindWindow(browser.window);
+    Control* c = w ? w->Find(browser.component) : nullptr;
+    if (!c || !c->browserBusy)
+        return;
+    c->browserBusy = false;
+    if (!w->destroyPending)
+        FireEvent(browser, EventBrowserReady);
 }
 
 }  // namespace platform

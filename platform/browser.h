@@ -22,4 +22,13 @@ std::optional<TextValue> BrowserAddress(std::string_view typed);
 // nothing. A control that is not a browser is a fatal error.
 void BrowserNavigate(ComponentRef browser, std::string_view address);
 
+// True while a page given to the browser control would not load in its turn: its
+// browser is still being made (the host starts its web engine first), or the page it
+// was given last has not answered yet, and a new one would take that one's place before
+// its request may have reached the server. A caller that counts its loads waits for the
+// control's EventBrowserReady instead, which comes once it can load again, also when its
+// place shows that no browser can be made. A control that is not a browser is a fatal
+// error.
+bool BrowserIsBusy(ComponentRef browser);
+
 }  // namespace platform

@@ -93,6 +93,7 @@ enum EventNumber : int {
     EventMouseMoved,
     EventColorChanged,
     EventMenuSelected,
+    EventBrowserReady,  // a busy browser control can load again (platform/browser.h)
 };
 
 // A property value: integers (numbers, colours, states), texts or byte sets.

@@ -89,7 +89,10 @@ public:
     virtual void ToolTipChanged(Window& w, Control& c) = 0;
     // A browser control starts loading `address`, an http or https address that
     // BrowserNavigate checked; returns at once, also while a page is still loading.
-    virtual void NavigateBrowser(Window& w, Control& c, const TextValue& address) = 0;
+    // True when the page has yet to answer (or waits for the browser to come): the
+    // control is busy then (BrowserIsBusy), and the host calls BrowserReady once it can
+    // load again.
+    virtual bool NavigateBrowser(Window& w, Control& c, const TextValue& address) = 0;
 
     // ---- The font dialog ----
     // Shows the modal font dialog starting at `current`; the user's choice, or nothing
@@ -128,6 +131,14 @@ void UserChangedWindowState(WindowId w, bool minimised);
 // A timer's tick: EventTimer, unless the timer is stopped, its window is gone, or a
 // tick's handler of the same timer is still running (a tick due meanwhile is dropped).
 void TimerTicked(ComponentRef timer);
+// A browser control's browser is still being made: the host says so as it makes the
+// control's view (a browser control it says nothing of can load from the start), and
+// the control is busy (BrowserIsBusy) until BrowserReady.
+void BrowserBusy(ComponentRef browser);
+// The browser control can load again: its browser came, or its place shows that none
+// can be made, or the page it was given last has answered. Raises
+// EventBrowserReady when it was busy, unless its window is gone or closing.
+void BrowserReady(ComponentRef browser);
 
 // ---- Window-level events and keys ----
 

@@ -81,6 +81,7 @@ public:
     std::string handlerName;         // name whose handlers this control uses (a copy: its source)
     bool inTimerHandler = false;     // timers: a tick's handler is running
     std::optional<ToolTip> toolTip;  // none until AddToolTip gives it one
+    bool browserBusy = false;        // browsers: a page given now would not load in its turn
 
     // A label's font as the program set it, field by field (PropertyFont); a field not
     // set yet is the skin's.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtPlugin>
 
+#include <functional>
+
 class QUrl;
 class QWidget;
 
@@ -30,8 +32,14 @@ public:
     // focus and, under a window manager, its place).
     virtual void prepareWindow(QWidget* area) = 0;
     // Starts loading an http or https address in a widget of createBrowser and
-    // returns at once, also while the previous page is still loading.
-    virtual void navigate(QWidget* browser, const QUrl& url) = 0;
+    // returns at once, also while the previous page is still loading. A load asked for
+    // before the page answers takes its place, and the engine may drop it before its
+    // request has reached the server: `answered` runs once (also during the call) when
+    // the page answers (its address commits, also an error page's or a move within the
+    // page; its load ends or fails; its page process goes), or after a limit for a
+    // server that never answers. False, and `answered` never runs, when nothing is
+    // loaded (an address that is not http or https).
+    virtual bool navigate(QWidget* browser, const QUrl& url, std::function<void()> answered) = 0;
     // Starts the web engine as createBrowser does, loads a small page from memory and
     // then a loopback address that refuses the connection (the engine's error page),
     // and returns 0 once both have shown, kEngineShowedNoPage when its page process did
@@ -63,5 +71,5 @@ inline constexpr char kBrowserPluginFile[] = "lanque-browser.so";
 
 }  // namespace platform::qt
 
-#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/5"
+#define LQ_BROWSER_PROVIDER_IID "lanque.BrowserProvider/6"
 Q_DECLARE_INTERFACE(platform::qt::BrowserProvider, LQ_BROWSER_PROVIDER_IID)

@@ -4,6 +4,8 @@
 #include "platform/qt/web_engine_trial.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QSet>
 
 #include <cstdio>
 #include <utility>
@@ -32,14 +34,14 @@ BrowserSlot::BrowserSlot(QWidget* parent)
     WhenWebEngineTried(this, [this](const QString& failure) { tried(failure); });
 }
 
+bool BrowserSlot::waiting() const { return loadWaiting_ || (!browser_ && currentWidget() != note_); }
+
 void BrowserSlot::navigate(const QUrl& url)
 {
-    if (browser_) {
-        if (BrowserProvider* provider = LoadBrowserProvider(nullptr))
-            provider->navigate(browser_, url);
-    } else if (currentWidget() != note_) {
+    if (browser_)
+        load(url);
+    else if (waiting())
         pending_ = url;  // the trial still runs
-    }
 }
 
 void BrowserSlot::tried(const QString& failure)
@@ -58,7 +60,29 @@ void BrowserSlot::tried(const QString& failure)
     addWidget(browser_);
     setCurrentWidget(browser_);
     if (!pending_.isEmpty())
-        provider->navigate(browser_, std::exchange(pending_, QUrl()));
+        load(std::exchange(pending_, QUrl()));
+    if (!waiting())
+        becameReady();
+}
+
+void BrowserSlot::load(const QUrl& url)
+{
+    BrowserProvider* provider = LoadBrowserProvider(nullptr);
+    // Waiting before the call: the page may answer during it.
+    loadWaiting_ = true;
+    const QPointer<BrowserSlot> self(this);
+    const bool loading = provider && provider->navigate(browser_, url, [self] {
+        if (self)
+            self->pageAnswered();
+    });
+    if (!loading)
+        loadWaiting_ = false;
+}
+
+void BrowserSlot::pageAnswered()
+{
+    if (std::exchange(loadWaiting_, false))
+        becameReady();
 }
 
 void BrowserSlot::showNote(const QString& why)
@@ -66,8 +90,21 @@ void BrowserSlot::showNote(const QString& why)
     pending_.clear();
     addWidget(note_);
     setCurrentWidget(note_);
-    std::fprintf(stderr, "lanque-assistant: the embedded browser is not available: %s\n", why.toUtf8().constData());
-    std::fflush(stderr);
+    // The reason holds for the rest of the run: a later browser meeting it shows the
+    // note without saying it again.
+    static QSet<QString> said;
+    if (!said.contains(why)) {
+        said.insert(why);
+        std::fprintf(stderr, "lanque-assistant: the embedded browser is not available: %s\n", why.toUtf8().constData());
+        std::fflush(stderr);
+    }
+    becameReady();
+}
+
+void BrowserSlot::becameReady()
+{
+    if (ready_)
+        ready_();
 }
 
 }  // namespace platform::qt

@@ -382,10 +382,10 @@ void QtHost::ToolTipChanged(Window& w, Control& c)
         view->applyToolTip(c);
 }
 
-void QtHost::NavigateBrowser(Window& w, Control& c, const TextValue& address)
+bool QtHost::NavigateBrowser(Window& w, Control& c, const TextValue& address)
 {
-    if (WindowView* view = ViewOf(w.id))
-        view->navigateBrowser(c, address);
+    WindowView* view = ViewOf(w.id);
+    return view && view->navigateBrowser(c, address);
 }
 
 // ---- The font dialog ----

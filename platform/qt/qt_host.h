@@ -57,7 +57,7 @@ public:
 
     // Tool tips and the embedded browser.
     void ToolTipChanged(Window& w, Control& c) override;
-    void NavigateBrowser(Window& w, Control& c, const TextValue& address) override;
+    bool NavigateBrowser(Window& w, Control& c, const TextValue& address) override;
 
     // ---- The font dialog ----
     std::optional<FontChoice> ChooseFont(const FontChoice& current) override;

@@ -378,7 +378,20 @@ QWidget* WindowView::makeWidget(Window& w, Control& c)
         widget->setAttribute(Qt::WA_StyledBackground);
         break;
     }
-    case ControlKind::Browser: widget = new BrowserSlot(this); break;
+    case ControlKind::Browser: {
+        auto* slot = new BrowserSlot(this);
+        const ComponentRef browser{id_, id};
+        if (slot->waiting())
+            platform::BrowserBusy(browser);
+        // The model hears that the browser can load again from the event loop, as of a
+        // user's action, not from inside the engine's signal or the trial's verdict.
+        slot->whenReady([this, browser] {
+            QMetaObject::invokeMethod(
+                this, [browser] { platform::BrowserReady(browser); }, Qt::QueuedConnection);
+        });
+        widget = slot;
+        break;
+    }
     case ControlKind::Timer:
     case ControlKind::Menu:
     case ControlKind::CommonDialog: return nullptr;  // nothing to draw
@@ -771,12 +784,14 @@ void WindowView::applyToolTip(const Control& c)
     widget->setProperty(kCentredTip, c.toolTip->centred);
 }
 
-void WindowView::navigateBrowser(const Control& c, const TextValue& address)
+bool WindowView::navigateBrowser(const Control& c, const TextValue& address)
 {
     auto* slot = dynamic_cast<BrowserSlot*>(widgetOf(c.id));
     const QUrl url(ToQ(address), QUrl::TolerantMode);
-    if (slot && url.isValid())
-        slot->navigate(url);
+    if (!slot || !url.isValid())
+        return false;
+    slot->navigate(url);
+    return slot->waiting();
 }
 
 void WindowView::userChangedPage(ComponentId id, int page)

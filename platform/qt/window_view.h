@@ -42,8 +42,9 @@ public:
     // ---- Tool tips and the embedded browser ----
     // Shows the control's tool tip from the model.
     void applyToolTip(const Control& c);
-    // A browser control starts loading the address (an http or https one).
-    void navigateBrowser(const Control& c, const TextValue& address);
+    // A browser control starts loading the address (an http or https one); true while
+    // the load has yet to start (the model hears when it can load again).
+    bool navigateBrowser(const Control& c, const TextValue& address);
 
     // The pointer's screen position at the latest left-button press of this control,
     // while that press's handler runs; nothing otherwise.

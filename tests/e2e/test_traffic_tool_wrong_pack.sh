@@ -6,7 +6,8 @@
 # shop footer open and a visit started while the engine is tried, the tool shows its
 # browser area's note, the error output says once how the engine ended, the visits
 # count to the congratulation without loading a page, and the footer's typed field and
-# the tool's address are saved when their windows close.
+# the tool's address are saved when their windows close. Opened again, the tool shows
+# the note at once and the error output says nothing more.
 
 TITLE="爆刷流量工具"
 LQ_FOOTER_TITLE="店铺尾页模块"
@@ -126,6 +127,16 @@ for folder in "$changed" "$mixed"; do
   lq_close_window "$TITLE"
   lq_wait_window_gone "$TITLE" 10 || lq_fail "$name: the page-visit tool did not close"
   lq_expect_eq "$ADDRESS" "$(config_value 刷流量工具 网址1)" "$name: the tool's address in config.ini"
+
+  # Opened again in the same run: the note at once, and no second line.
+  lq_click_control "$LQ_MAIN_TITLE" 超级按钮EX_刷流量
+  lq_wait_window "$TITLE" 30 >/dev/null || lq_fail "$name: the page-visit tool did not open again"
+  lq_mouse_away
+  lq_wait_until 20 "$name: the note when opened again" lq_shows_browser_note "$name-again" "$TITLE" 超文本浏览框1
+  lq_expect_eq "$EXPECTED" "$(lq_output | grep -F "the embedded browser is not available")" \
+    "$name: the error output after opening again"
+  lq_close_window "$TITLE"
+  lq_wait_window_gone "$TITLE" 10 || lq_fail "$name: the page-visit tool did not close"
 
   lq_click_control "$LQ_MAIN_TITLE" 窗口EX1.关闭
   lq_wait_exit 20

@@ -1,8 +1,9 @@
 // A browser control on the Qt host while the web engine is tried in a separate
 // process, with stand-in children for the trial and a stand-in browser plugin: a trial
 // that crashes, ends with an error, does not end in time or does not start leaves the
-// note and one line on the error output; one that passes brings the browsers, and the
-// page asked for meanwhile loads in them. The trial runs once a run.
+// note and one line on the error output, once a run; one that passes brings the
+// browsers, and the page asked for meanwhile loads in them once they are ready. The
+// trial runs once a run. The model hears when each browser stops waiting.
 #include "platform/browser.h"
 #include "platform/controls.h"
 #include "platform/model.h"
@@ -27,7 +28,9 @@
 
 #include <chrono>
 #include <ostream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -37,12 +40,26 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::vector<HandlerBinding> NoHandlers() { return {}; }
+// The browsers whose EventBrowserReady came, in order.
+std::vector<std::string>& ReadyBrowsers()
+{
+    static std::vector<std::string> names;
+    return names;
+}
 
-const WindowClass BrowserProbeWindow{"BrowserProbeWindow", "test/browser_probe.json", NoHandlers};
+std::vector<HandlerBinding> ProbeHandlers()
+{
+    std::vector<HandlerBinding> bindings;
+    for (const char* name : {"超文本浏览框1", "超文本浏览框2"})
+        bindings.push_back({name, EventBrowserReady, [name](const EventArgs&) { ReadyBrowsers().push_back(name); }});
+    return bindings;
+}
 
-// The plugin's part, without a web engine: its browsers are plain widgets, and every
-// address it is asked to load is noted.
+const WindowClass BrowserProbeWindow{"BrowserProbeWindow", "test/browser_probe.json", ProbeHandlers};
+
+// The plugin's part, without a web engine: its browsers are plain widgets; every
+// address it is asked to load is noted, and each load starts when the test says so
+// (StartLoads).
 class StandInProvider : public qt::BrowserProvider {
 public:
     QString whyUnavailable() override { return {}; }
@@ -52,11 +69,24 @@ public:
         return new QWidget(parent);
     }
     void prepareWindow(QWidget*) override {}
-    void navigate(QWidget*, const QUrl& url) override { loaded.push_back(url.toString().toStdString()); }
+    bool navigate(QWidget*, const QUrl& url, std::function<void()> started) override
+    {
+        loaded.push_back(url.toString().toStdString());
+        starts.push_back(std::move(started));
+        return true;
+    }
     int tryEngine() override { return 0; }
+
+    // The engine gives word of every load asked for so far.
+    void StartLoads()
+    {
+        for (auto& started : std::exchange(starts, {}))
+            started();
+    }
 
     int made = 0;
     std::vector<std::string> loaded;
+    std::vector<std::function<void()>> starts;
 };
 
 const char* const kNotAvailable = "lanque-assistant: the embedded browser is not available: ";
@@ -90,6 +120,7 @@ protected:
  ]
 })");
         qt::SetBrowserProviderForTests(&provider_);
+        ReadyBrowsers().clear();
     }
     void TearDown() override
     {
@@ -119,6 +150,9 @@ protected:
                     : nullptr;
     }
     static bool Decided(qt::BrowserSlot* slot) { return slot->browser() || slot->currentWidget() == slot->note(); }
+    bool Busy(const char* name) { return BrowserIsBusy(Unit(BrowserProbeWindow, name)); }
+    // The model hears of a browser that stops waiting from the event loop.
+    static void HandleModelEvents() { QCoreApplication::processEvents(); }
 
     // Opens the window with its two browsers.
     void Open()
@@ -174,6 +208,7 @@ TEST_P(FailedTrials, LeaveTheNoteAndOneLineABrowser)
     testing::internal::CaptureStderr();
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_FALSE(Decided(first_));
+    EXPECT_TRUE(Busy("超文本浏览框1"));
     BrowserNavigate(Unit(BrowserProbeWindow, "超文本浏览框1"), "http://127.0.0.1:1/a");
     const bool decided = WaitForVerdict();
     const std::string output = ProgramLines(testing::internal::GetCapturedStderr());
@@ -184,31 +219,43 @@ TEST_P(FailedTrials, LeaveTheNoteAndOneLineABrowser)
         EXPECT_EQ(slot->browser(), nullptr);
     }
     const std::string line = kNotAvailable + std::string(c.line) + "\n";
-    EXPECT_EQ(output, line + line);
+    EXPECT_EQ(output, line) << "once, however many browsers meet the verdict";
     EXPECT_EQ(provider_.made, 0);
     EXPECT_TRUE(provider_.loaded.empty());
     EXPECT_EQ(TrialsRun(), 1);
+    // With the note, the browsers wait no more: the model hears so once each.
+    HandleModelEvents();
+    EXPECT_FALSE(Busy("超文本浏览框1"));
+    EXPECT_FALSE(Busy("超文本浏览框2"));
+    EXPECT_EQ(ReadyBrowsers(), (std::vector<std::string>{"超文本浏览框1", "超文本浏览框2"}));
 
-    // A browser made later in the run takes the verdict as it stands.
+    // A browser made later in the run takes the verdict as it stands, without a word
+    // more on the error output, and never waits.
     DestroyUnit(BrowserProbeWindow);
     testing::internal::CaptureStderr();
     LoadWindow(BrowserProbeWindow);
-    EXPECT_EQ(ProgramLines(testing::internal::GetCapturedStderr()), line + line);
+    EXPECT_EQ(ProgramLines(testing::internal::GetCapturedStderr()), "");
     EXPECT_EQ(Slot("超文本浏览框1")->currentWidget(), Slot("超文本浏览框1")->note());
+    EXPECT_FALSE(Busy("超文本浏览框1"));
+    HandleModelEvents();
+    EXPECT_EQ(ReadyBrowsers().size(), 2u);
     EXPECT_EQ(TrialsRun(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trials, FailedTrials, ::testing::ValuesIn(kFailedTrials),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A trial that passes: the browsers come, the latest page asked for while they waited
-// loads in its own browser, and later pages load at once.
+// A trial that passes: the browsers come; the latest page asked for while they waited
+// loads in its own browser, and that browser waits on until the engine gives word of
+// the load's start, while the other can load at once. The model hears when each can
+// load again, and a load given to a browser keeps it busy until it starts.
 TEST_F(BrowserSlotTest, ATrialThatPassesBringsTheBrowsersAndThePageAskedForMeanwhile)
 {
     TrialRuns(QStringLiteral("exit 0"));
     testing::internal::CaptureStderr();
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_FALSE(Decided(first_));
+    EXPECT_TRUE(Busy("超文本浏览框1"));
     BrowserNavigate(Unit(BrowserProbeWindow, "超文本浏览框1"), "http://127.0.0.1:1/first");
     BrowserNavigate(Unit(BrowserProbeWindow, "超文本浏览框1"), "127.0.0.1:1/latest");
     EXPECT_TRUE(provider_.loaded.empty());
@@ -224,13 +271,34 @@ TEST_F(BrowserSlotTest, ATrialThatPassesBringsTheBrowsersAndThePageAskedForMeanw
         EXPECT_EQ(slot->browser()->parent(), slot);
     }
     EXPECT_EQ(provider_.loaded, std::vector<std::string>{"http://127.0.0.1:1/latest"});
+    HandleModelEvents();
+    EXPECT_TRUE(Busy("超文本浏览框1")) << "its load has yet to start";
+    EXPECT_FALSE(Busy("超文本浏览框2"));
+    EXPECT_EQ(ReadyBrowsers(), std::vector<std::string>{"超文本浏览框2"});
+
+    provider_.StartLoads();
+    HandleModelEvents();
+    EXPECT_FALSE(Busy("超文本浏览框1"));
+    EXPECT_EQ(ReadyBrowsers(), (std::vector<std::string>{"超文本浏览框2", "超文本浏览框1"}));
+
+    // A later load: busy from the call until the engine gives word, ready once.
     BrowserNavigate(Unit(BrowserProbeWindow, "超文本浏览框2"), "http://127.0.0.1:1/now");
     EXPECT_EQ(provider_.loaded, (std::vector<std::string>{"http://127.0.0.1:1/latest", "http://127.0.0.1:1/now"}));
+    EXPECT_TRUE(Busy("超文本浏览框2"));
+    HandleModelEvents();
+    EXPECT_TRUE(Busy("超文本浏览框2"));
+    provider_.StartLoads();
+    provider_.StartLoads();
+    HandleModelEvents();
+    EXPECT_FALSE(Busy("超文本浏览框2"));
+    EXPECT_EQ(ReadyBrowsers().size(), 3u);
 
-    // A window opened later makes its browsers at once, without another trial.
+    // A window opened later makes its browsers at once, without another trial, and
+    // they can load at once.
     DestroyUnit(BrowserProbeWindow);
     LoadWindow(BrowserProbeWindow);
     EXPECT_TRUE(Slot("超文本浏览框1")->browser());
+    EXPECT_FALSE(Busy("超文本浏览框1"));
     EXPECT_EQ(provider_.made, 4);
     EXPECT_EQ(TrialsRun(), 1);
 }
@@ -275,7 +343,7 @@ TEST_F(BrowserSlotTest, ATrialProcessThatCannotStartLeavesTheNote)
     EXPECT_EQ(first_->currentWidget(), first_->note());
     const std::string line = kNotAvailable + std::string("the web engine could not be tried in a separate process: ") +
                              missing.toStdString() + " could not be started\n";
-    EXPECT_EQ(output, line + line);
+    EXPECT_EQ(output, line);
 }
 
 }  // namespace

@@ -119,9 +119,10 @@ void TestHost::SetClipboardText(const TextValue& text)
 
 void TestHost::OpenUrl(const TextValue& address) { openedUrls.push_back(address); }
 
-void TestHost::NavigateBrowser(Window&, Control& c, const TextValue& address)
+bool TestHost::NavigateBrowser(Window&, Control& c, const TextValue& address)
 {
     navigations.push_back({c.def.name, address});
+    return loadsStartLater;
 }
 
 void TestHost::RunLoop()

@@ -117,8 +117,11 @@ public:
         TextValue address;    // GBK, as BrowserNavigate passed it on
     };
     std::vector<Navigation> navigations;
+    // Set: a load does not start at once, and the control stays busy until the test
+    // calls platform::BrowserReady. Unset: every load starts at once.
+    bool loadsStartLater = false;
     void ToolTipChanged(platform::Window&, platform::Control&) override {}
-    void NavigateBrowser(platform::Window& w, platform::Control& c, const TextValue& address) override;
+    bool NavigateBrowser(platform::Window& w, platform::Control& c, const TextValue& address) override;
 
     // ---- The font dialog ----
     // The values each font dialog showed, in order.

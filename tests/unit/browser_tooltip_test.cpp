@@ -71,7 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 extern const WindowClass BrowserWindow;
 
-const WindowClass BrowserWindow{"BrowserWindow", "test/browser.json", [] { return std::vector<HandlerBinding>{}; }};
+// How often the browser control's EventBrowserReady came.
+int g_readyEvents = 0;
+
+const WindowClass BrowserWindow{"BrowserWindow", "test/browser.json", [] {
+                                    return std::vector<HandlerBinding>{{"超文本浏览框1", EventBrowserReady,
+                                                                        [](const EventArgs&) { ++g_readyEvents; }}};
+                                }};
 
 class BrowserControlTest : public HostTest {
 protected:
@@ -87,6 +93,7 @@ protected:
  ]
 })");
         Open(BrowserWindow);
+        g_readyEvents = 0;
     }
     ComponentRef Browser() { return Unit(BrowserWindow, "超文本浏览框1"); }
 };
@@ -100,6 +107,42 @@ TEST_F(BrowserControlTest, PassesCheckedAddressesOnInOrderAndDropsTheRest)
     EXPECT_EQ(host.navigations[0].address, "http://www.x.com");
     EXPECT_EQ(host.navigations[1].address, "https://y.cn/b");
     EXPECT_EQ(host.navigations[2].address, "http://www.x.com");
+}
+
+// A browser control is busy while its host's browser is being made and from a page the
+// host takes to load later until it answers; the host's word that it can load again
+// raises EventBrowserReady once, and only for a busy control.
+TEST_F(BrowserControlTest, IsBusyUntilItsHostSaysItCanLoadAgain)
+{
+    EXPECT_FALSE(BrowserIsBusy(Browser()));
+    BrowserReady(Browser());
+    EXPECT_EQ(g_readyEvents, 0) << "a control that was not busy";
+
+    BrowserBusy(Browser());  // the browser is being made
+    EXPECT_TRUE(BrowserIsBusy(Browser()));
+    BrowserReady(Browser());
+    BrowserReady(Browser());
+    EXPECT_FALSE(BrowserIsBusy(Browser()));
+    EXPECT_EQ(g_readyEvents, 1);
+
+    // A page the host loads at once leaves it free; one it loads later, and only an
+    // address that is passed on, makes it busy.
+    BrowserNavigate(Browser(), "www.x.com");
+    EXPECT_FALSE(BrowserIsBusy(Browser()));
+    host.loadsStartLater = true;
+    BrowserNavigate(Browser(), "javascript:alert(1)");
+    EXPECT_FALSE(BrowserIsBusy(Browser()));
+    BrowserNavigate(Browser(), "www.x.com");
+    EXPECT_TRUE(BrowserIsBusy(Browser()));
+    BrowserReady(Browser());
+    EXPECT_FALSE(BrowserIsBusy(Browser()));
+    EXPECT_EQ(g_readyEvents, 2);
+
+    // A window opened anew starts free.
+    BrowserBusy(Browser());
+    CloseWindow(BrowserWindow);
+    Open(BrowserWindow);
+    EXPECT_FALSE(BrowserIsBusy(Browser()));
 }
 
 TEST_F(BrowserControlTest, ToolTipIsOnePerControlAndANewOneReplacesIt)

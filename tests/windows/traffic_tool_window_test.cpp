@@ -1,5 +1,7 @@
 #include "utilities/traffic_tool_window.h"
 
+#include "platform/browser.h"
+#include "platform/host.h"
 #include "platform/layout.h"
 #include "tests/support/run_directory.h"
 #include "tests/windows/window_fixture.h"
@@ -525,6 +527,116 @@ TEST_F(TrafficToolTest, ClosingStopsTheRunAndTheNextStartGoesOnInTurn)
     ASSERT_TRUE(Start());
     host.AdvanceTime(10000);
     EXPECT_EQ(Loaded(), Boxes({1, 2})) << "the visit index outlives the window";
+}
+
+// ---- Visits wait for the browser ----
+
+// The browser takes pages that answer later: a visit is made only while the browser
+// can load it in its turn. Before, every tick counted a visit, also while the browser
+// was still being made or had yet to hear from the previous page, and the page that
+// visit asked for took the place of the one before it.
+class WaitingBrowser : public TrafficToolTest {
+protected:
+    void SetUp() override
+    {
+        TrafficToolTest::SetUp();
+        host.loadsStartLater = true;
+        OpenTool();
+    }
+    ComponentRef Browser() { return Unit(TrafficToolWindow, "超文本浏览框1"); }
+    // The browser is being made (the web engine is tried and started first).
+    void BeingMade() { BrowserBusy(Browser()); }
+    // The browser came, or the page it was given last answered.
+    void CanLoad() { BrowserReady(Browser()); }
+};
+
+// Five at 600 a minute, started while the browser is being made: nothing is visited or
+// counted until it is there; then each visit comes one period after the browser could
+// load it, and the congratulation follows the fifth page asked for.
+TEST_F(WaitingBrowser, VisitsAndTheCounterFollowTheBrowser)
+{
+    BeingMade();
+    Prepare({1}, "5", "600");
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(5000);
+    EXPECT_TRUE(host.navigations.empty());
+    EXPECT_EQ(Now(), (State{false, "开始", true, 0, "0"})) << "the clock waits with the run";
+
+    CanLoad();
+    EXPECT_EQ(Now(), Visiting(100, "0"));
+    host.AdvanceTime(99);
+    EXPECT_TRUE(host.navigations.empty());
+    host.AdvanceTime(1);
+    EXPECT_EQ(Loaded(), Boxes({1}));
+    EXPECT_EQ(Now(), Visiting(100, "1"));
+
+    // The first page takes long to answer: no visit meanwhile, however long.
+    host.AdvanceTime(3000);
+    EXPECT_EQ(host.navigations.size(), 1u);
+    EXPECT_EQ(Now(), (State{false, "开始", true, 0, "1"}));
+    for (int visit = 2; visit <= 4; ++visit) {
+        CanLoad();
+        host.AdvanceTime(100);
+        EXPECT_EQ(host.navigations.size(), static_cast<std::size_t>(visit));
+        EXPECT_EQ(Content(8), std::to_string(visit));
+    }
+    CanLoad();
+    host.AdvanceTime(100);
+    EXPECT_EQ(Loaded(), std::vector<std::string>(5, Address(1)));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"恭喜你，5个流量已刷完毕！"});
+    EXPECT_EQ(Now(), Idle("开始", ""));
+}
+
+// "停止" and "继续" while a visit waits: stopped, the browser's coming starts nothing;
+// continued, the run waits on and goes on once the browser can load.
+TEST_F(WaitingBrowser, StopAndContinueWorkWhileAVisitWaits)
+{
+    BeingMade();
+    Prepare({1, 2}, "10", "60");
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(1000);
+    ASSERT_TRUE(Stop());
+    EXPECT_EQ(Now(), Idle("继续", "0"));
+    EXPECT_TRUE(host.boxes.empty());
+
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(1000);
+    ASSERT_TRUE(Stop());
+    CanLoad();
+    host.AdvanceTime(10000);
+    EXPECT_TRUE(host.navigations.empty());
+    EXPECT_EQ(Now(), Idle("继续", "0"));
+
+    // Continued while the browser has yet to hear from a page.
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(1000);
+    EXPECT_EQ(Loaded(), Boxes({1}));
+    ASSERT_TRUE(Stop());
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(5000);
+    EXPECT_EQ(host.navigations.size(), 1u);
+    CanLoad();
+    host.AdvanceTime(1000);
+    EXPECT_EQ(Loaded(), Boxes({1, 2}));
+    EXPECT_EQ(Now(), (State{false, "继续", true, 1000, "2"}));
+}
+
+// A window closed while its visit waits ends that run: a window opened afterwards stays
+// idle when its browser comes.
+TEST_F(WaitingBrowser, ClosingEndsARunThatWaits)
+{
+    BeingMade();
+    Prepare({1}, "10", "60");
+    ASSERT_TRUE(Start());
+    host.AdvanceTime(1000);
+    CloseWindow(TrafficToolWindow);
+
+    OpenTool();
+    BeingMade();
+    CanLoad();
+    host.AdvanceTime(60000);
+    EXPECT_TRUE(host.navigations.empty());
+    EXPECT_EQ(Now(), Idle("开始", "0"));
 }
 
 TEST_F(TrafficToolTest, OneBalloonTipOnTheRateBoxHoweverOftenTheMouseMoves)

@@ -9,6 +9,8 @@
 // inside crashes as it starts, which no check foresees: the host has it tried in a
 // process of its own (tryEngine) before it asks for the first browser. A browser whose
 // page process ends or cannot start later shows the host's note in place of its pages.
+// A browser says when the page asked for last has answered: a page asked for sooner
+// takes that one's place, maybe before its request reached the server.
 #include "platform/qt/browser/web_engine_check.h"
 #include "platform/qt/browser_plugin.h"
 
@@ -18,6 +20,7 @@
 #include <QOpenGLWidget>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -25,8 +28,11 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -125,11 +131,39 @@ public:
             lost_ = false;
             setCurrentWidget(view_);
         });
+        // The page asked for last answers when its address commits (also an error page's,
+        // or a move within the page, which changes the address alone), when its load ends
+        // or fails, or when the page process goes.
+        connect(page, &QWebEnginePage::urlChanged, this, &BrowserArea::answered);
+        connect(page, &QWebEnginePage::loadFinished, this, &BrowserArea::answered);
+        connect(page, &QWebEnginePage::renderProcessTerminated, this, &BrowserArea::answered);
+        answerLimit_.setSingleShot(true);
+        connect(&answerLimit_, &QTimer::timeout, this, &BrowserArea::answered);
+    }
+
+    // Starts loading `url`; `answered` runs once its page answers, or kAnswerLimit has
+    // passed without a word of it.
+    void load(const QUrl& url, std::function<void()> answered)
+    {
+        answered_ = std::move(answered);
+        answerLimit_.start(kAnswerLimit);
+        view_->load(url);
     }
 
     QWebEngineView* view() const { return view_; }
 
 private:
+    // A page whose server takes the connection and never answers keeps the browser busy
+    // no longer than this.
+    static constexpr std::chrono::seconds kAnswerLimit{30};
+
+    void answered()
+    {
+        answerLimit_.stop();
+        if (answered_)
+            std::exchange(answered_, nullptr)();
+    }
+
     void pageProcessGone(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode)
     {
         setCurrentWidget(note_);
@@ -145,6 +179,8 @@ private:
     QWebEngineView* view_;
     QWidget* note_;
     bool lost_ = false;
+    std::function<void()> answered_;  // of the page asked for last, until it answers
+    QTimer answerLimit_;
 };
 
 // The views made so far, and the profile their pages use. The profile must outlive
@@ -260,10 +296,13 @@ public:
         (new QOpenGLWidget(area))->hide();
     }
 
-    void navigate(QWidget* browser, const QUrl& url) override
+    bool navigate(QWidget* browser, const QUrl& url, std::function<void()> answered) override
     {
-        if (auto* area = qobject_cast<BrowserArea*>(browser); area && IsWebAddress(url))
-            area->view()->load(url);
+        auto* area = qobject_cast<BrowserArea*>(browser);
+        if (!area || !IsWebAddress(url))
+            return false;
+        area->load(url, std::move(answered));
+        return true;
     }
 
     int tryEngine() override
