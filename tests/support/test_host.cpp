@@ -122,7 +122,7 @@ void TestHost::OpenUrl(const TextValue& address) { openedUrls.push_back(address)
 bool TestHost::NavigateBrowser(Window&, Control& c, const TextValue& address)
 {
     navigations.push_back({c.def.name, address});
-    return loadsStartLater;
+    return pagesAnswerLater;
 }
 
 void TestHost::RunLoop()

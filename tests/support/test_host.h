@@ -117,9 +117,9 @@ public:
         TextValue address;    // GBK, as BrowserNavigate passed it on
     };
     std::vector<Navigation> navigations;
-    // Set: a load does not start at once, and the control stays busy until the test
-    // calls platform::BrowserReady. Unset: every load starts at once.
-    bool loadsStartLater = false;
+    // Set: a page given to a browser answers later, and the control stays busy until
+    // the test calls platform::BrowserReady. Unset: every page answers at once.
+    bool pagesAnswerLater = false;
     void ToolTipChanged(platform::Window&, platform::Control&) override {}
     bool NavigateBrowser(platform::Window& w, platform::Control& c, const TextValue& address) override;
 

@@ -109,8 +109,8 @@ TEST_F(BrowserControlTest, PassesCheckedAddressesOnInOrderAndDropsTheRest)
     EXPECT_EQ(host.navigations[2].address, "http://www.x.com");
 }
 
-// A browser control is busy while its host's browser is being made and from a page the
-// host takes to load later until it answers; the host's word that it can load again
+// A browser control is busy while its host's browser is being made, and from a page
+// the host says will answer later until the host says it can load again; that word
 // raises EventBrowserReady once, and only for a busy control.
 TEST_F(BrowserControlTest, IsBusyUntilItsHostSaysItCanLoadAgain)
 {
@@ -125,11 +125,11 @@ TEST_F(BrowserControlTest, IsBusyUntilItsHostSaysItCanLoadAgain)
     EXPECT_FALSE(BrowserIsBusy(Browser()));
     EXPECT_EQ(g_readyEvents, 1);
 
-    // A page the host loads at once leaves it free; one it loads later, and only an
+    // A page that answers at once leaves it free; one that answers later, and only for an
     // address that is passed on, makes it busy.
     BrowserNavigate(Browser(), "www.x.com");
     EXPECT_FALSE(BrowserIsBusy(Browser()));
-    host.loadsStartLater = true;
+    host.pagesAnswerLater = true;
     BrowserNavigate(Browser(), "javascript:alert(1)");
     EXPECT_FALSE(BrowserIsBusy(Browser()));
     BrowserNavigate(Browser(), "www.x.com");

@@ -540,7 +540,7 @@ protected:
     void SetUp() override
     {
         TrafficToolTest::SetUp();
-        host.loadsStartLater = true;
+        host.pagesAnswerLater = true;
         OpenTool();
     }
     ComponentRef Browser() { return Unit(TrafficToolWindow, "超文本浏览框1"); }
