@@ -681,6 +681,13 @@ Model* Current(const std::string& native)
     return g_cache.get();
 }
 
+// Where a path's file name starts: after its last "/".
+std::size_t NameStart(const std::string& native)
+{
+    const std::size_t slash = native.rfind('/');
+    return slash == kNone ? 0 : slash + 1;
+}
+
 // The folder of a file's path: "." for a bare name, "/" for a file of the root.
 std::string FolderOf(const std::string& native)
 {
@@ -829,9 +836,8 @@ std::optional<std::string> LinkTarget(std::string native)
         if (n <= 0 || static_cast<std::size_t>(n) == sizeof to)
             return std::nullopt;
         // A relative link names a file from its own folder.
-        const std::size_t slash = native.rfind('/');
-        native = to[0] == '/' || slash == kNone ? std::string(to, static_cast<std::size_t>(n))
-                                                : native.substr(0, slash + 1).append(to, static_cast<std::size_t>(n));
+        native = (to[0] == '/' ? std::string() : native.substr(0, NameStart(native)))
+                     .append(to, static_cast<std::size_t>(n));
     }
     return std::nullopt;
 }
@@ -933,8 +939,7 @@ std::function<void(const std::string&)> g_temporaryFileHook;
 int MakeTemporaryFile(const Target& target, std::string& temp)
 {
     static std::atomic<unsigned> counter{0};
-    const std::size_t slash = target.native.rfind('/');
-    const std::size_t nameStart = slash == kNone ? 0 : slash + 1;
+    const std::size_t nameStart = NameStart(target.native);
     // A new settings file gets 0644 as the umask allows.
     const mode_t createMode = target.signature ? (target.mode & 0600) : 0644;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -1058,8 +1063,7 @@ std::optional<FileKey> KeyOf(const std::string& real)
     struct stat folder {};
     if (::stat(FolderOf(real).c_str(), &folder) != 0)
         return std::nullopt;
-    const std::size_t slash = real.rfind('/');
-    return FileKey{folder.st_dev, folder.st_ino, real.substr(slash == kNone ? 0 : slash + 1)};
+    return FileKey{folder.st_dev, folder.st_ino, real.substr(NameStart(real))};
 }
 
 // The running batch: the file it holds (as named, and by its key where it has one), how
